@@ -1,0 +1,22 @@
+# Sourced by run.sh, test.sh and bench.sh: installs the Debian packages that
+# building and testing need, when any of them is missing.
+STELVANE_PACKAGES="qt6-base-dev qt6-charts-dev libqt6opengl6-dev libqt6sql6-sqlite xvfb xauth libgl-dev \
+libjpeg62-turbo-dev cmake g++ make libgtest-dev libbenchmark-dev fonts-dejavu-core"
+
+stelvane_install_packages() {
+  local missing=()
+  local package
+  for package in $STELVANE_PACKAGES; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo apt-get update
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends $STELVANE_PACKAGES
+}
+
+stelvane_jobs() {
+  nproc 2>/dev/null || echo 2
+}

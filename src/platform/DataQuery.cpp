@@ -1,0 +1,254 @@
+#include "DataQuery.h"
+
+#include "Exception.h"
+
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUrl>
+#include <QUuid>
+
+namespace {
+
+[[noreturn]] void fail(const QString &what, const QSqlError &error)
+{
+    throw Exception(what + QStringLiteral(": ") + error.text());
+}
+
+} // namespace
+
+DataConnection::DataConnection(const QString &name, QObject *parent)
+    : QObject(parent)
+    , m_connectionName(name + u'-' + QUuid::createUuid().toString(QUuid::WithoutBraces))
+{
+    setObjectName(name);
+}
+
+DataConnection::~DataConnection()
+{
+    close();
+    QSqlDatabase::removeDatabase(m_connectionName);
+}
+
+void DataConnection::open(const QString &fileName)
+{
+    close();
+    const QFileInfo info(fileName);
+    if (!info.isFile())
+        throw Exception(QStringLiteral("Could not find file '") + fileName + QStringLiteral("'"));
+
+    QSqlDatabase db = QSqlDatabase::contains(m_connectionName)
+        ? QSqlDatabase::database(m_connectionName, false)
+        : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
+    // mode=rw: SQLite must not create a missing file in the moment between the check and the open.
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=5000"));
+    db.setDatabaseName(QUrl::fromLocalFile(info.absoluteFilePath()).toString(QUrl::FullyEncoded)
+                       + QStringLiteral("?mode=rw"));
+    if (!db.open())
+        fail(QStringLiteral("Cannot open database '") + fileName + u'\'', db.lastError());
+    // SQLite opens lazily; reading the schema proves the file is a database.
+    QSqlQuery probe(db);
+    if (!probe.exec(QStringLiteral("select count(*) from sqlite_master"))) {
+        const QSqlError error = probe.lastError();
+        probe.finish();
+        db.close();
+        fail(QStringLiteral("Cannot open database '") + fileName + u'\'', error);
+    }
+    m_fileName = fileName;
+}
+
+void DataConnection::close()
+{
+    if (QSqlDatabase::contains(m_connectionName))
+        QSqlDatabase::database(m_connectionName, false).close();
+    m_fileName.clear();
+}
+
+bool DataConnection::isOpen() const
+{
+    return QSqlDatabase::contains(m_connectionName) && QSqlDatabase::database(m_connectionName, false).isOpen();
+}
+
+QSqlDatabase DataConnection::database() const
+{
+    return QSqlDatabase::database(m_connectionName, false);
+}
+
+void DataConnection::begin()
+{
+    QSqlDatabase db = database();
+    if (!db.transaction())
+        fail(QStringLiteral("Cannot begin a transaction"), db.lastError());
+}
+
+void DataConnection::commit()
+{
+    QSqlDatabase db = database();
+    if (!db.commit()) {
+        const QSqlError error = db.lastError();
+        db.rollback();
+        fail(QStringLiteral("Cannot commit a transaction"), error);
+    }
+}
+
+void DataConnection::rollback()
+{
+    database().rollback();
+}
+
+DataQuery::DataQuery(const QString &name, DataConnection *connection, const QString &sql, QObject *parent)
+    : QObject(parent)
+    , m_connection(connection)
+    , m_sql(sql)
+{
+    setObjectName(name);
+}
+
+void DataQuery::setSql(const QString &sql)
+{
+    close();
+    m_sql = sql;
+    m_bindings.clear();
+}
+
+void DataQuery::bindValue(const QString &placeholder, const QVariant &value)
+{
+    m_bindings.append({placeholder, value});
+}
+
+QSqlQuery DataQuery::prepared() const
+{
+    if (!m_connection || !m_connection->isOpen())
+        throw Exception(objectName() + QStringLiteral(": the database is not open"));
+    QSqlQuery query(m_connection->database());
+    query.setForwardOnly(true);
+    if (!query.prepare(m_sql))
+        fail(objectName(), query.lastError());
+    for (const auto &binding : m_bindings)
+        query.bindValue(binding.first, binding.second);
+    return query;
+}
+
+void DataQuery::open()
+{
+    if (m_open)
+        return;
+    QSqlQuery query = prepared();
+    if (!query.exec())
+        fail(objectName(), query.lastError());
+    const QSqlRecord record = query.record();
+    QStringList names;
+    for (int i = 0; i < record.count(); ++i)
+        names.append(record.fieldName(i));
+    QVector<QVector<QVariant>> rows;
+    while (query.next()) {
+        QVector<QVariant> row(record.count());
+        for (int i = 0; i < record.count(); ++i)
+            row[i] = query.value(i);
+        rows.append(std::move(row));
+    }
+    m_fieldNames = names;
+    m_rows = std::move(rows);
+    m_open = true;
+    m_current = m_rows.isEmpty() ? -1 : 0;
+    emit reset();
+}
+
+int DataQuery::execSql()
+{
+    close();
+    QSqlQuery query = prepared();
+    if (!query.exec())
+        fail(objectName(), query.lastError());
+    return query.numRowsAffected();
+}
+
+void DataQuery::close()
+{
+    if (!m_open && m_rows.isEmpty())
+        return;
+    m_open = false;
+    m_rows.clear();
+    m_fieldNames.clear();
+    m_current = -1;
+    emit reset();
+}
+
+QVariant DataQuery::value(int row, int column) const
+{
+    if (row < 0 || row >= m_rows.size() || column < 0 || column >= m_fieldNames.size())
+        return {};
+    return m_rows[row][column];
+}
+
+QVariant DataQuery::value(int row, const QString &field) const
+{
+    for (qsizetype i = 0; i < m_fieldNames.size(); ++i) {
+        if (m_fieldNames[i].compare(field, Qt::CaseInsensitive) == 0)
+            return value(row, int(i));
+    }
+    throw Exception(objectName() + QStringLiteral(": Field '") + field + QStringLiteral("' not found"));
+}
+
+QString DataQuery::text(int row, const QString &field) const
+{
+    const QVariant v = value(row, field);
+    return v.isNull() ? QString() : v.toString();
+}
+
+void DataQuery::setCurrentRow(int row)
+{
+    const int bounded = m_rows.isEmpty() ? -1 : qBound(0, row, int(m_rows.size()) - 1);
+    if (bounded == m_current)
+        return;
+    m_current = bounded;
+    emit currentRowChanged(m_current);
+}
+
+DataSource::DataSource(const QString &name, DataQuery *query, QObject *parent)
+    : QAbstractTableModel(parent)
+{
+    setObjectName(name);
+    setQuery(query);
+}
+
+void DataSource::setQuery(DataQuery *query)
+{
+    beginResetModel();
+    if (m_query)
+        disconnect(m_query, nullptr, this, nullptr);
+    m_query = query;
+    if (m_query) {
+        connect(m_query, &DataQuery::reset, this, [this] {
+            beginResetModel();
+            endResetModel();
+        });
+    }
+    endResetModel();
+}
+
+int DataSource::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() || !m_query ? 0 : m_query->recordCount();
+}
+
+int DataSource::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() || !m_query ? 0 : int(m_query->fieldNames().size());
+}
+
+QVariant DataSource::data(const QModelIndex &index, int role) const
+{
+    if (!m_query || !index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
+        return {};
+    return m_query->value(index.row(), index.column());
+}
+
+QVariant DataSource::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole || !m_query)
+        return {};
+    if (orientation == Qt::Horizontal)
+        return m_query->fieldNames().value(section);
+    return section + 1;
+}

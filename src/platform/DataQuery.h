@@ -1,0 +1,119 @@
+// The database layer: a connection to one SQLite file and the query objects
+// that the program shares. A query holds its SQL text and, once opened, a
+// snapshot of its rows and a current row, as the program's grids expect.
+// Values reach SQL only as bound parameters.
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QObject>
+#include <QSqlDatabase>
+#include <QSqlRecord>
+#include <QString>
+#include <QVariant>
+#include <QVector>
+
+class DataConnection : public QObject
+{
+    Q_OBJECT
+public:
+    explicit DataConnection(const QString &name, QObject *parent = nullptr);
+    ~DataConnection() override;
+
+    // Opens an existing database file for reading and writing; a missing file
+    // is an error and is never created. Throws Exception on failure.
+    void open(const QString &fileName);
+    void close();
+    bool isOpen() const;
+    const QString &fileName() const { return m_fileName; }
+    QSqlDatabase database() const;
+
+    // Runs the function inside one transaction; rolls back and rethrows on failure.
+    template<typename F> void inTransaction(F &&work)
+    {
+        begin();
+        try {
+            work();
+        } catch (...) {
+            rollback();
+            throw;
+        }
+        commit();
+    }
+
+private:
+    void begin();
+    void commit();
+    void rollback();
+
+    QString m_connectionName;
+    QString m_fileName;
+};
+
+class DataQuery : public QObject
+{
+    Q_OBJECT
+public:
+    DataQuery(const QString &name, DataConnection *connection, const QString &sql = {}, QObject *parent = nullptr);
+
+    DataConnection *connection() const { return m_connection; }
+    void setConnection(DataConnection *connection) { m_connection = connection; }
+
+    // A new text drops the bound values and closes the query.
+    void setSql(const QString &sql);
+    const QString &sql() const { return m_sql; }
+    void bindValue(const QString &placeholder, const QVariant &value);
+
+    // Runs the statement and keeps its rows; throws Exception on failure.
+    void open();
+    // Runs a statement that returns no rows; returns the number of rows changed.
+    int execSql();
+    void close();
+    bool isOpen() const { return m_open; }
+
+    int recordCount() const { return int(m_rows.size()); }
+    bool isEmpty() const { return m_rows.isEmpty(); }
+    const QStringList &fieldNames() const { return m_fieldNames; }
+    QVariant value(int row, int column) const;
+    QVariant value(int row, const QString &field) const;
+    // Null reads as the empty text.
+    QString text(int row, const QString &field) const;
+
+    int currentRow() const { return m_current; }
+    void setCurrentRow(int row);
+    void first() { setCurrentRow(m_rows.isEmpty() ? -1 : 0); }
+    void last() { setCurrentRow(int(m_rows.size()) - 1); }
+
+signals:
+    void reset();
+    void currentRowChanged(int row);
+
+private:
+    QSqlQuery prepared() const;
+
+    DataConnection *m_connection;
+    QString m_sql;
+    QVector<QPair<QString, QVariant>> m_bindings;
+    bool m_open = false;
+    QStringList m_fieldNames;
+    QVector<QVector<QVariant>> m_rows;
+    int m_current = -1;
+};
+
+// Shows a query's rows to a view; follows every reopening of the query.
+class DataSource : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    explicit DataSource(const QString &name, DataQuery *query = nullptr, QObject *parent = nullptr);
+
+    DataQuery *query() const { return m_query; }
+    void setQuery(DataQuery *query);
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+private:
+    DataQuery *m_query = nullptr;
+};

@@ -1,0 +1,32 @@
+// File helpers for the user's data: whole-file replacement that never leaves
+// half a file (a new file beside the target, renamed into place), unique
+// temporary files beside the file they stand for, and text lines with CR LF.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryFile>
+
+#include <memory>
+
+namespace FileUtil {
+
+// Replaces the file's content with the bytes; the old file stays whole on failure.
+bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+
+// Copies the source over the target the same way; a missing or unreadable
+// source leaves the target untouched.
+bool copyFileAtomically(const QString &source, const QString &target, QString *error = nullptr);
+
+// Every line followed by CR LF, UTF-8, written atomically.
+bool saveLines(const QString &path, const QStringList &lines, QString *error = nullptr);
+
+// The lines of a text file (CR LF, LF or CR); ok is false when it cannot be read.
+QStringList loadLines(const QString &path, bool *ok = nullptr);
+
+// An open, unique temporary file in the folder, named after the stem
+// ("tmp" gives tmp.XXXXXX); removed when destroyed unless told otherwise.
+std::unique_ptr<QTemporaryFile> createTempFileIn(const QString &folder, const QString &stem);
+
+} // namespace FileUtil

@@ -1,0 +1,34 @@
+// Hands addresses, files and programs to the desktop. Addresses must be
+// well-formed http, https or mailto addresses; files are opened by absolute
+// path; programs start from an argument list, never a command string.
+// Tests switch recording on: nothing is launched, every launch is recorded.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class Shell
+{
+public:
+    enum class Kind { Address, File, Program };
+
+    struct Launch
+    {
+        Kind kind;
+        QString target;
+        QStringList arguments;
+    };
+
+    static bool isSafeAddress(const QString &address);
+
+    // False (and nothing opened) for an address that is not a valid
+    // http, https or mailto address, or when the desktop refuses it.
+    static bool openAddress(const QString &address);
+    // False for a relative path or a missing file.
+    static bool openFile(const QString &absolutePath);
+    static bool startProgram(const QString &program, const QStringList &arguments = {});
+
+    static void setRecording(bool on);
+    static const QList<Launch> &recorded();
+};

@@ -1,0 +1,20 @@
+// Runs GoogleTest inside a QApplication, so that tests may use Qt's file,
+// database and widget classes. Listing the tests needs no application.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include <cstring>
+#include <memory>
+
+int main(int argc, char **argv)
+{
+    bool listing = false;
+    for (int i = 1; i < argc; ++i)
+        listing = listing || std::strcmp(argv[i], "--gtest_list_tests") == 0;
+    testing::InitGoogleTest(&argc, argv);
+    std::unique_ptr<QApplication> app;
+    if (!listing)
+        app = std::make_unique<QApplication>(argc, argv);
+    return RUN_ALL_TESTS();
+}
