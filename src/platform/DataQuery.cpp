@@ -244,11 +244,18 @@ QVariant DataSource::data(const QModelIndex &index, int role) const
     return m_query->value(index.row(), index.column());
 }
 
+void DataSource::setDisplayLabel(const QString &field, const QString &label)
+{
+    m_displayLabels.insert(field, label);
+    emit headerDataChanged(Qt::Horizontal, 0, qMax(0, columnCount() - 1));
+}
+
 QVariant DataSource::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (role != Qt::DisplayRole || !m_query)
+    if (!m_query || (role != Qt::DisplayRole && role != Qt::UserRole))
         return {};
-    if (orientation == Qt::Horizontal)
-        return m_query->fieldNames().value(section);
-    return section + 1;
+    if (orientation == Qt::Vertical)
+        return role == Qt::DisplayRole ? QVariant(section + 1) : QVariant();
+    const QString field = m_query->fieldNames().value(section);
+    return role == Qt::UserRole ? field : m_displayLabels.value(field, field);
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QObject>
 #include <QSqlDatabase>
 #include <QSqlRecord>
@@ -108,6 +109,9 @@ public:
 
     DataQuery *query() const { return m_query; }
     void setQuery(DataQuery *query);
+    // The title a view shows for a field; the field name itself stays
+    // available under Qt::UserRole.
+    void setDisplayLabel(const QString &field, const QString &label);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -116,4 +120,5 @@ public:
 
 private:
     DataQuery *m_query = nullptr;
+    QHash<QString, QString> m_displayLabels;
 };

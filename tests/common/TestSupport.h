@@ -34,6 +34,27 @@ public:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
+    // Makes this folder a program folder like the build's: both databases,
+    // the drawings, the settings templates and the random lines.
+    bool copyProgramFolder() const
+    {
+        const QDir built(QStringLiteral(STELVANE_PROGRAM_DIR));
+        for (const char *sub : {"Data", "Drawings"}) {
+            const QDir from(built.filePath(QLatin1String(sub)));
+            if (!QDir().mkpath(file(QLatin1String(sub))))
+                return false;
+            for (const QString &name : from.entryList(QDir::Files)) {
+                if (!QFile::copy(from.filePath(name), file(QLatin1String(sub) + u'/' + name)))
+                    return false;
+            }
+        }
+        for (const char *name : {"Lottery_Set.ini", "Current_Set.ini", "randomlines.txt"}) {
+            if (!QFile::copy(built.filePath(QLatin1String(name)), file(QLatin1String(name))))
+                return false;
+        }
+        return true;
+    }
+
 private:
     QTemporaryDir m_dir;
 };

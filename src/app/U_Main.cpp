@@ -1,0 +1,513 @@
+#include "U_Main.h"
+
+#include "Command.h"
+#include "DigitButton.h"
+#include "MessageBox.h"
+#include "Shell.h"
+#include "U_AboutForm.h"
+#include "U_DataMod.h"
+#include "U_Globals.h"
+
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QFile>
+#include <QHeaderView>
+#include <QLocale>
+#include <QPainter>
+#include <QProgressBar>
+#include <QScreen>
+#include <QStatusTipEvent>
+#include <QTimer>
+#include <algorithm>
+
+TfrmMaim *frmMaim = nullptr;
+
+namespace {
+
+// The commands of this window that work today; every other entry and button
+// stays disabled until the window or routine behind it exists.
+const QStringList &availableActions()
+{
+    static const QStringList names = {
+        QStringLiteral("Exit1"),
+        QStringLiteral("BtnExit"),
+        QStringLiteral("About1"),
+        QStringLiteral("VisitHomepage1"),
+        QStringLiteral("VisitUsOnFacebook1"),
+        QStringLiteral("VisitUsOnTwitter1"),
+        QStringLiteral("RzBitBtn18"),
+        QStringLiteral("RzBitBtn19"),
+        QStringLiteral("ContactUs1"),
+        QStringLiteral("SubmitBug1"),
+        QStringLiteral("ClearAll1"),
+    };
+    return names;
+}
+
+const char *const PendingButtons[] = {
+    "RzButton50",     "pickRzMenuButton", "RzButton51",  "RzComboBox1", "RzComboBox2",  "RzComboBox3", "RzComboBox4",
+    "gensteRzBitBtn", "RzBitBtn15",       "RzBitBtn16",  "RzBitBtn17",  "RzButton82",   "RzButton42",  "RzButton45",
+    "RzButton48",     "RzButton43",       "RzButton46",  "RzButton49",  "charRzBitBtn", "RzBitBtn2",   "RzBitBtn3",
+    "RzBitBtn4",      "RzButton85",       "BitBtnPrior", "BitBtnNext",  "RzBitBtn5",    "RzBitBtn11",  "RzBitBtn14",
+    "RzBitBtn8",      "RzBitBtn6",        "RzBitBtn13",  "RzBitBtn12",  "RzBitBtn9",    "RzBitBtn10",  "RzBitBtn7",
+    "BitBtnBuild",    "BitBtnFiltering",  "RzBitBtn1",
+};
+
+// A round badge with a letter, for the two web buttons.
+QIcon badgeIcon(const QColor &color, const QString &letter)
+{
+    QPixmap pixmap(48, 48);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(color);
+    painter.setPen(Qt::NoPen);
+    painter.drawRoundedRect(QRectF(2, 2, 44, 44), 10, 10);
+    QFont font(QStringLiteral("DejaVu Sans"), 24, QFont::Bold);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(pixmap.rect(), Qt::AlignCenter, letter);
+    return QIcon(pixmap);
+}
+
+// Shows only the named fields of a grid's data source, each at its width.
+void showColumns(QTableView *grid, const QList<QPair<QString, int>> &fields)
+{
+    auto apply = [grid, fields] {
+        QAbstractItemModel *model = grid->model();
+        if (!model)
+            return;
+        for (int column = 0; column < model->columnCount(); ++column) {
+            const QString field = model->headerData(column, Qt::Horizontal, Qt::UserRole).toString();
+            const auto shown
+                = std::find_if(fields.begin(), fields.end(), [&](const auto &f) { return f.first == field; });
+            grid->setColumnHidden(column, shown == fields.end());
+            if (shown != fields.end())
+                grid->setColumnWidth(column, shown->second);
+        }
+    };
+    QObject::connect(grid->model(), &QAbstractItemModel::modelReset, grid, apply);
+    apply();
+}
+
+} // namespace
+
+TfrmMaim::TfrmMaim(QWidget *owner)
+    : QMainWindow(owner)
+{
+    setupUi(this);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    createDigitButtons();
+    createPopupMenus();
+    createStatusBar();
+    setIcons();
+    bindCommands();
+    disablePendingCommands();
+    RzSplitter1->setSizes({300, 440});
+    ComboDrawndata->setFocus();
+
+    g_iCurrentPage = 1;
+    g_bStatisticOpen = 0;
+}
+
+TfrmMaim::~TfrmMaim()
+{
+    if (frmMaim == this)
+        frmMaim = nullptr;
+}
+
+void TfrmMaim::createDigitButtons()
+{
+    QHBoxLayout *rows[4] = {digitRow1Layout, digitRow2Layout, digitRow3Layout, digitRow4Layout};
+    for (int tag = 1; tag <= 40; ++tag) {
+        auto *button = new DigitButton(tag, this);
+        rows[(tag - 1) / 10]->addWidget(button);
+        digitButtons[tag - 1] = button;
+        connect(button, &QPushButton::clicked, this, [this, button] { runCommand([&] { RzButton1Click(button); }); });
+    }
+    for (QHBoxLayout *row : rows)
+        row->addStretch();
+}
+
+QAction *TfrmMaim::action(const QString &name) const
+{
+    return findChild<QAction *>(name);
+}
+
+void TfrmMaim::createPopupMenus()
+{
+    struct Entry
+    {
+        const char *name;
+        const char *text;
+    };
+    auto build = [this](const char *menuName, std::initializer_list<Entry> entries) {
+        auto *menu = new QMenu(this);
+        menu->setObjectName(QLatin1String(menuName));
+        for (const Entry &entry : entries) {
+            QAction *item = entry.text ? menu->addAction(QString::fromUtf8(entry.text)) : menu->addSeparator();
+            item->setObjectName(QLatin1String(entry.name));
+        }
+        return menu;
+    };
+    PopupMenu1 = build("PopupMenu1",
+                       {{"SaveSelectedNumbers1", "Save Selected"},
+                        {"LoadSelectedNumbers1", "Load Selected"},
+                        {"N1", nullptr},
+                        {"SelectAllNumbers1", "Select All"},
+                        {"ClearAll1", "Clear All..."},
+                        {"N2", nullptr},
+                        {"BuildeTickets1", "Tickets Generate "}});
+    PopupMenu2 = build("PopupMenu2",
+                       {{"SelectAllFilters1", "Select All Filters"},
+                        {"UnselectAllFilters1", "Unselect All Filters"},
+                        {"N3", nullptr},
+                        {"SaveFilters1", "Save All Filters ..."},
+                        {"LoadFilters1", "Load All Filters..."},
+                        {"N4", nullptr},
+                        {"ClearFiltersValue1", "Clear All Filter Condition"},
+                        {"Default1", "Generate Default Condition"},
+                        {"N5", nullptr},
+                        {"FilteringNow1", "Started Filtering..."},
+                        {"N6", nullptr},
+                        {"FiltersReport1", "Filters Report"}});
+    PopupMenu3 = build("PopupMenu3",
+                       {{"GotoSpecifyPage1", "Goto Specify Page"},
+                        {"N7", nullptr},
+                        {"SavetoTicketsFile1", "Save Tickets File"},
+                        {"LoadTicketsFile1", "Load Tickets File"},
+                        {"LoadDrawings1", "Load Drawings..."},
+                        {"N8", nullptr},
+                        {"SaveToTxtFile1", "Save To Txt File"},
+                        {"LoadFromTxtFile1", "Load From Txt File"},
+                        {"N9", nullptr},
+                        {"FormateExport1", "Formate Export..."},
+                        {"N10", nullptr},
+                        {"AddaTicket1", "Add Ticket..."},
+                        {"DeleteaTicket1", "Delete Ticket..."},
+                        {"ArraySmallBig1", "Array: Low->High"},
+                        {"N11", nullptr},
+                        {"NumbersStatistics1", "Tickets Numbers Statistics"},
+                        {"N12", nullptr},
+                        {"CopySelected1", "Copy Selected..."},
+                        {"N13", nullptr},
+                        {"AddBonusNumber1", "Add Bonus Number"},
+                        {"N14", nullptr},
+                        {"StatNumbersCont1", "Numbers Frequency"},
+                        {"N15", nullptr},
+                        {"DeleteTagX1", "Delete 'x' Tag Tickets"},
+                        {"DeleteTag1", "Delete  ' ' Tag Tickets"},
+                        {"ClearTickets1", "Clear All Tickets..."},
+                        {"N18", nullptr},
+                        {"PrintTickets1", "Print Tickets"},
+                        {"N19", nullptr},
+                        {"ShowLastFilteringReport1", "Filters Report"}});
+    action(QStringLiteral("GotoSpecifyPage1"))->setVisible(false);
+    action(QStringLiteral("N7"))->setVisible(false);
+    PopupMenu4 = build("PopupMenu4",
+                       {{"Before1Numbers1", "Before 1 Drawings Numbers"},
+                        {"Before3Numbers1", "Before 2 Drawings Numbers"},
+                        {"Before5Numbers1", "Before 3 Drawings Numbers"},
+                        {"Before10Numbers1", "Before 4 Drawings Numbers"},
+                        {"Before20Numbers1", "Before 5 Drawings Numbers"},
+                        {"Before30Numbers1", "Before 6 Drawings Numbers"},
+                        {"Before6Numbers1", "Before 7 Drawings Numbers"},
+                        {"Before6Numbers2", "Before 8 Drawings Numbers"},
+                        {"Before6Numbers3", "Before 9 Drawings Numbers"},
+                        {"Before10Numbers2", "Before 10 Drawings Numbers"}});
+    const QList<QAction *> pickItems = PopupMenu4->actions();
+    for (int i = 0; i < pickItems.size(); ++i)
+        pickItems[i]->setData(i + 1); // the number of drawings to pick from
+
+    MenuButtonOne->setMenu(PopupMenu1);
+    MenuButtonTwo->setMenu(PopupMenu2);
+    MenuButtonThree->setMenu(PopupMenu3);
+    pickRzMenuButton->setMenu(PopupMenu4);
+    for (QTableView *grid : {DBGridEhFBase, DBGridEhAdv1, DBGridEhTickets}) {
+        grid->setContextMenuPolicy(Qt::CustomContextMenu);
+        QMenu *menu = grid == DBGridEhTickets ? PopupMenu3 : PopupMenu2;
+        connect(grid, &QWidget::customContextMenuRequested, menu,
+                [grid, menu](const QPoint &at) { menu->popup(grid->viewport()->mapToGlobal(at)); });
+    }
+}
+
+void TfrmMaim::createStatusBar()
+{
+    RzFieldStatus = new QLabel(this);
+    RzFieldStatus->setObjectName(QStringLiteral("RzFieldStatus"));
+    RzGlyphStatus1 = new QLabel(this);
+    RzGlyphStatus1->setObjectName(QStringLiteral("RzGlyphStatus1"));
+    RzGlyphStatus1->setFixedWidth(304);
+    RzClockStatus1 = new QLabel(this);
+    RzClockStatus1->setObjectName(QStringLiteral("RzClockStatus1"));
+    RzClockStatus1->setFixedWidth(155);
+    RzClockStatus1->setAlignment(Qt::AlignCenter);
+    RzResourceStatus1 = new QProgressBar(this);
+    RzResourceStatus1->setObjectName(QStringLiteral("RzResourceStatus1"));
+    RzResourceStatus1->setFixedWidth(65);
+    RzResourceStatus1->setRange(0, 100);
+    RzResourceStatus1->setToolTip(QStringLiteral("Memory in use"));
+    RzStatusBar1->addWidget(RzFieldStatus, 1);
+    RzStatusBar1->addPermanentWidget(RzGlyphStatus1);
+    RzStatusBar1->addPermanentWidget(RzClockStatus1);
+    RzStatusBar1->addPermanentWidget(RzResourceStatus1);
+
+    auto *clock = new QTimer(this);
+    connect(clock, &QTimer::timeout, this, [this] {
+        RzClockStatus1->setText(QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat));
+    });
+    clock->start(1000);
+    auto *resources = new QTimer(this);
+    connect(resources, &QTimer::timeout, this, &TfrmMaim::updateResourcePane);
+    resources->start(2000);
+    RzClockStatus1->setText(QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat));
+    updateResourcePane();
+}
+
+void TfrmMaim::updateResourcePane()
+{
+    QFile info(QStringLiteral("/proc/meminfo"));
+    if (!info.open(QIODevice::ReadOnly))
+        return;
+    qint64 total = 0;
+    qint64 available = -1;
+    for (const QByteArray &line : info.readAll().split('\n')) {
+        const QList<QByteArray> parts = line.simplified().split(' ');
+        if (parts.size() < 2)
+            continue;
+        if (parts[0] == "MemTotal:")
+            total = parts[1].toLongLong();
+        else if (parts[0] == "MemAvailable:")
+            available = parts[1].toLongLong();
+    }
+    if (total > 0 && available >= 0)
+        RzResourceStatus1->setValue(int((total - available) * 100 / total));
+}
+
+void TfrmMaim::setIcons()
+{
+    QStyle *s = style();
+    auto icon = [s](QStyle::StandardPixmap pixmap) { return s->standardIcon(pixmap); };
+    BtnNew->setIcon(icon(QStyle::SP_DirHomeIcon));
+    BtnJumptoLine->setIcon(icon(QStyle::SP_FileDialogDetailedView));
+    BtnOpen->setIcon(icon(QStyle::SP_DialogOpenButton));
+    BtnSave->setIcon(icon(QStyle::SP_DialogSaveButton));
+    BtnInsertImage->setIcon(icon(QStyle::SP_FileDialogContentsView));
+    BtnOK->setIcon(icon(QStyle::SP_DialogApplyButton));
+    RzBitBtn18->setIcon(badgeIcon(QColor(59, 89, 152), QStringLiteral("f")));
+    RzBitBtn19->setIcon(badgeIcon(QColor(29, 161, 242), QStringLiteral("t")));
+    BtnExit->setIcon(icon(QStyle::SP_DialogCloseButton));
+    for (QToolButton *analysis : {gensteRzBitBtn, RzBitBtn15, RzBitBtn16, RzBitBtn17})
+        analysis->setIcon(icon(QStyle::SP_FileDialogInfoView));
+    BitBtnPrior->setIcon(icon(QStyle::SP_ArrowLeft));
+    BitBtnNext->setIcon(icon(QStyle::SP_ArrowRight));
+    const QList<QPair<QToolButton *, QStyle::StandardPixmap>> ticketButtons = {
+        {RzBitBtn5, QStyle::SP_DialogApplyButton},    {RzBitBtn11, QStyle::SP_FileDialogInfoView},
+        {RzBitBtn14, QStyle::SP_DialogDiscardButton}, {RzBitBtn8, QStyle::SP_DialogOpenButton},
+        {RzBitBtn6, QStyle::SP_DialogSaveButton},     {RzBitBtn13, QStyle::SP_FileDialogDetailedView},
+        {RzBitBtn12, QStyle::SP_FileDialogNewFolder}, {RzBitBtn9, QStyle::SP_TrashIcon},
+        {RzBitBtn10, QStyle::SP_DialogResetButton},   {RzBitBtn7, QStyle::SP_FileIcon},
+    };
+    for (const auto &[button, pixmap] : ticketButtons)
+        button->setIcon(icon(pixmap));
+    QPalette gridPalette = DBGridEhTickets->palette();
+    gridPalette.setColor(QPalette::Text, fromWinColor(SelectedDigitColor));
+    DBGridEhTickets->setPalette(gridPalette);
+    randomRzListBox->setPalette(gridPalette);
+}
+
+void TfrmMaim::bindCommands()
+{
+    auto bind = [this](const char *name, void (TfrmMaim::*handler)()) {
+        if (QAction *item = action(QLatin1String(name)))
+            connect(item, &QAction::triggered, this, [this, handler] { runCommand([&] { (this->*handler)(); }); });
+    };
+    bind("Exit1", &TfrmMaim::BtnExitClick);
+    bind("BtnExit", &TfrmMaim::BtnExitClick);
+    bind("About1", &TfrmMaim::About1Click);
+    bind("VisitHomepage1", &TfrmMaim::VisitHomepage1Click);
+    bind("VisitUsOnFacebook1", &TfrmMaim::RzBitBtn18Click);
+    bind("RzBitBtn18", &TfrmMaim::RzBitBtn18Click);
+    bind("VisitUsOnTwitter1", &TfrmMaim::RzBitBtn19Click);
+    bind("RzBitBtn19", &TfrmMaim::RzBitBtn19Click);
+    bind("ContactUs1", &TfrmMaim::ContactUs1Click);
+    bind("SubmitBug1", &TfrmMaim::ContactUs1Click);
+    bind("ClearAll1", &TfrmMaim::RzButton83Click);
+    for (QPushButton *clearAll : {RzButton41, RzButton83})
+        connect(clearAll, &QPushButton::clicked, this, [this] { runCommand([this] { RzButton83Click(); }); });
+
+    connect(ComboDrawndata, &QComboBox::currentIndexChanged, this,
+            [this] { runCommand([this] { ComboDrawndataChange(); }); });
+    connect(RzPageControl2, &QTabWidget::currentChanged, this,
+            [this] { runCommand([this] { RzPageControl2Change(); }); });
+}
+
+void TfrmMaim::disablePendingCommands()
+{
+    for (QAction *item : findChildren<QAction *>()) {
+        if (!item->isSeparator() && !item->menu() && !availableActions().contains(item->objectName()))
+            item->setEnabled(false);
+    }
+    for (const char *name : PendingButtons) {
+        if (QWidget *widget = findChild<QWidget *>(QLatin1String(name)))
+            widget->setEnabled(false);
+    }
+}
+
+void TfrmMaim::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!event->spontaneous())
+        runCommand([this] { FormShow(); });
+}
+
+void TfrmMaim::closeEvent(QCloseEvent *event)
+{
+    // A state that cannot be saved is reported, but never keeps the user from leaving.
+    runCommand([this] { FormClose(); });
+    event->accept();
+}
+
+bool TfrmMaim::event(QEvent *event)
+{
+    if (event->type() == QEvent::StatusTip) {
+        DisplayHint(static_cast<QStatusTipEvent *>(event)->tip());
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+void TfrmMaim::DisplayHint(const QString &hint)
+{
+    RzFieldStatus->setText(hint);
+}
+
+void TfrmMaim::FormShow()
+{
+    DataMod->QueTickets->open();
+    DataMod->QueTickets->first();
+    DataMod->QueFilters->open();
+    DataMod->QueFilters->first();
+    if (!DBGridEhTickets->model()) {
+        DataMod->FiltersSource->setDisplayLabel(QStringLiteral("Condition_Caption"), QStringLiteral("Filter Name"));
+        DBGridEhTickets->setModel(DataMod->TicketsSource);
+        showColumns(DBGridEhTickets,
+                    {{QStringLiteral("ID"), 60}, {QStringLiteral("Tickets"), 130}, {QStringLiteral("Tag"), 40}});
+        for (QTableView *grid : {DBGridEhFBase, DBGridEhAdv1}) {
+            grid->setModel(DataMod->FiltersSource);
+            showColumns(grid,
+                        {{QStringLiteral("ID"), 30},
+                         {QStringLiteral("Checked"), 56},
+                         {QStringLiteral("Condition_Caption"), 150},
+                         {QStringLiteral("Condition"), 70}});
+        }
+        for (QTableView *grid : {DBGridEhFBase, DBGridEhAdv1, DBGridEhTickets}) {
+            grid->horizontalHeader()->setStretchLastSection(true);
+            grid->verticalHeader()->setDefaultSectionSize(20);
+            grid->verticalHeader()->hide();
+        }
+    }
+
+    LoadLotterySettings();
+    LoadCurrentSet();
+    RzPageControl2Change();
+    setPositionCaptions(QStringLiteral("Positon"));
+}
+
+void TfrmMaim::FormClose()
+{
+    SaveCurrentSet();
+}
+
+void TfrmMaim::BtnExitClick()
+{
+    close();
+}
+
+void TfrmMaim::setPositionCaptions(const QString &word)
+{
+    QLabel *labels[4] = {Label1, Label2, Label3, Label4};
+    if (g_iPositions != 3 && g_iPositions != 4)
+        return;
+    for (int p = 0; p < g_iPositions; ++p)
+        labels[p]->setText(word + QStringLiteral(" %1:").arg(p + 1));
+}
+
+void TfrmMaim::showPositionFourRow(bool show)
+{
+    for (QWidget *widget :
+         std::initializer_list<QWidget *> {Label4, Panel13, RzComboBox4, RzBitBtn17, RzButton48, RzButton49, RzBitBtn4})
+        widget->setHidden(!show);
+    for (int tag = 31; tag <= 40; ++tag)
+        digitButtons[tag - 1]->setHidden(!show);
+}
+
+void TfrmMaim::RzPageControl2Change()
+{
+    QString sql;
+    if (RzPageControl2->currentWidget() == TabSheet4)
+        sql = QStringLiteral("Select * from Filters where Condition_Type = '1'");
+    else if (RzPageControl2->currentWidget() == TabSheet5)
+        sql = QStringLiteral("Select * from Filters where Condition_Type = '2' or Condition_Type = '3'");
+    else
+        return;
+    DataMod->QueFilters->close();
+    DataMod->QueFilters->setSql(sql);
+    DataMod->QueFilters->open();
+}
+
+void TfrmMaim::BuildFiltersDefaultValue()
+{
+    // Default conditions from the last drawings come with the filter editor.
+}
+
+void TfrmMaim::RzButton1Click(DigitButton *sender)
+{
+    const int p = sender->position();
+    g_vSelected[p - 1].clear();
+    sender->setFontColor(sender->fontColor() == 0 ? SelectedDigitColor : 0);
+    for (const DigitButton *button : digitButtons) {
+        if (button->position() == p && !button->isHidden() && button->isSelected())
+            g_vSelected[p - 1].append(button->text());
+    }
+}
+
+void TfrmMaim::RzButton83Click()
+{
+    for (QStringList &list : g_vSelected)
+        list.clear();
+    // A hidden selected button keeps its colour.
+    for (DigitButton *button : digitButtons) {
+        if (button->isSelected() && !button->isHidden())
+            button->setFontColor(0);
+    }
+}
+
+void TfrmMaim::About1Click()
+{
+    aboutForm = new TaboutForm(this);
+    aboutForm->exec();
+    delete aboutForm;
+    aboutForm = nullptr;
+}
+
+void TfrmMaim::VisitHomepage1Click()
+{
+    Shell::openAddress(Websiteurl);
+}
+
+void TfrmMaim::RzBitBtn18Click()
+{
+    Shell::openAddress(Facebook);
+}
+
+void TfrmMaim::RzBitBtn19Click()
+{
+    Shell::openAddress(Twritter);
+}
+
+void TfrmMaim::ContactUs1Click()
+{
+    Shell::openAddress(QStringLiteral("mailto:") + Mailtourl);
+}

@@ -1,0 +1,96 @@
+// The main window: the frame of the program with its menu, toolbar, the three
+// work areas ("Setup 1" selection, "Setup 2" filters, "Setup 3" tickets), the
+// bottom bar and the status bar; the current lottery's settings are loaded
+// into it and saved from it.
+#pragma once
+
+#include "FileDialog.h"
+#include "IniFile.h"
+#include "ui_U_Main.h"
+
+#include <QMainWindow>
+
+#include <array>
+
+class DigitButton;
+class QProgressBar;
+class QTableView;
+
+class TfrmMaim : public QMainWindow, public Ui::TfrmMaim
+{
+    Q_OBJECT
+public:
+    explicit TfrmMaim(QWidget *owner = nullptr);
+    ~TfrmMaim() override;
+
+    // Filled from the lottery's "Current_Set.ini".
+    QString ProgramName;
+    QString Websiteurl;
+    QString Websitehelpurl;
+    QString WatchVideoTutorialurl;
+    QString Mailtourl;
+    QString Facebook;
+    QString Twritter;
+
+    // Pointed at a settings file before each use.
+    IniFile RzRegIniFile;
+    FileDialog expSaveDialog {FileDialog::Mode::Save, this};
+    FileDialog impOpenDialog {FileDialog::Mode::Open, this};
+
+    QMenu *PopupMenu1; // selection panel ("Setup 1" menu)
+    QMenu *PopupMenu2; // filter grids ("Setup 2" menu)
+    QMenu *PopupMenu3; // ticket grid ("Setup 3" menu)
+    QMenu *PopupMenu4; // "Pick"
+
+    QLabel *RzFieldStatus;
+    QLabel *RzGlyphStatus1;
+    QLabel *RzClockStatus1;
+    QProgressBar *RzResourceStatus1;
+
+    // RzButton1 .. RzButton40 in creation order: row by row, digits 0 to 9.
+    std::array<DigitButton *, 40> digitButtons {};
+
+    void FormShow();
+    void FormClose();
+    void DisplayHint(const QString &hint);
+    void ComboDrawndataChange();
+    void BtnExitClick();
+
+    void LoadLotterySettings();
+    void LoadCurrentSet();
+    void SaveCurrentSet();
+
+    void BuildFiltersDefaultValue();
+    void RzPageControl2Change();
+
+    // Digit panel: toggling a digit and clearing every position.
+    void RzButton1Click(DigitButton *sender);
+    void RzButton83Click();
+
+    void About1Click();
+    void VisitHomepage1Click();
+    void RzBitBtn18Click();
+    void RzBitBtn19Click();
+    void ContactUs1Click();
+
+    // A command of the menus or buttons, by its object name.
+    QAction *action(const QString &name) const;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool event(QEvent *event) override;
+
+private:
+    void createDigitButtons();
+    void createPopupMenus();
+    void createStatusBar();
+    void setIcons();
+    void bindCommands();
+    void disablePendingCommands();
+    void updateResourcePane();
+    void showPositionFourRow(bool show);
+    void setPositionCaptions(const QString &word);
+};
+
+extern TfrmMaim *frmMaim;

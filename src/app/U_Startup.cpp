@@ -1,0 +1,68 @@
+#include "U_Startup.h"
+
+#include "MessageBox.h"
+#include "U_DataMod.h"
+#include "U_Main.h"
+#include "U_flash.h"
+
+#include <QApplication>
+#include <QThread>
+#include <QTimer>
+
+namespace {
+
+const QString ProductTitle = QStringLiteral("Stelvane");
+
+// For a headless set-up: STELVANE_SCREENSHOT names a PNG file that receives
+// the main window once it is shown; the window then closes as a user's would.
+void scheduleScreenshot(QWidget *window)
+{
+    const QString path = qEnvironmentVariable("STELVANE_SCREENSHOT");
+    if (path.isEmpty())
+        return;
+    QTimer::singleShot(1500, window, [window, path] {
+        window->grab().save(path);
+        window->close();
+    });
+}
+
+} // namespace
+
+int WinMain()
+{
+    try {
+        QApplication::setApplicationName(ProductTitle);
+        QApplication::setApplicationDisplayName(ProductTitle);
+
+        frmflash = new Tfrmflash;
+        frmflash->show();
+        frmflash->repaint();
+        QApplication::processEvents();
+        QThread::msleep(1000);
+
+        // The windows that live for the whole program, in their fixed order;
+        // the data module opens the database as it is created.
+        frmMaim = new TfrmMaim;
+        DataMod = new TDataMod(qApp);
+
+        frmflash->close();
+        frmflash = nullptr;
+
+        frmMaim->setAttribute(Qt::WA_DeleteOnClose);
+        frmMaim->show();
+        scheduleScreenshot(frmMaim);
+        QApplication::exec();
+    } catch (const std::exception &error) {
+        MessageBox::showException(error);
+    } catch (...) {
+        MessageBox::showException(QString());
+    }
+    if (frmflash) {
+        frmflash->close();
+        frmflash = nullptr;
+    }
+    delete frmMaim;
+    delete DataMod;
+    DataMod = nullptr;
+    return 0;
+}

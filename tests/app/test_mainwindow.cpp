@@ -1,0 +1,310 @@
+// The start-up and the main window on a program folder made from the build's.
+
+#include "DigitButton.h"
+#include "FileUtil.h"
+#include "IniFile.h"
+#include "MessageBox.h"
+#include "ProgramFolder.h"
+#include "Shell.h"
+#include "TestSupport.h"
+#include "U_AboutForm.h"
+#include "U_DataMod.h"
+#include "U_Globals.h"
+#include "U_Main.h"
+#include "U_ProgressForm.h"
+#include "U_Startup.h"
+#include "U_flash.h"
+#include "generalunit.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+class MainWindowTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TempFolder> folder;
+
+    QString lotteryFolder(const QString &name) const { return folder->file(name); }
+
+    void start()
+    {
+        DataMod = new TDataMod;
+        frmMaim = new TfrmMaim;
+        frmMaim->show();
+    }
+
+    void stop()
+    {
+        frmMaim->close();
+        delete frmMaim;
+        delete DataMod;
+        DataMod = nullptr;
+    }
+
+    void playLottery(const QString &name, int match, const QString &file)
+    {
+        IniFile ini(folder->file(QStringLiteral("Lottery_Set.ini")));
+        ini.writeString(QStringLiteral("PlayLottery"), QStringLiteral("LotteryName"), name);
+        ini.writeInteger(QStringLiteral("PlayLottery"), QStringLiteral("Match"), match);
+        ini.writeString(QStringLiteral("PlayLottery"), QStringLiteral("LotteryFile"), file);
+    }
+
+    DigitButton *digit(int position, int value) const { return frmMaim->digitButtons[(position - 1) * 10 + value]; }
+
+private slots:
+    void init()
+    {
+        folder = std::make_unique<TempFolder>();
+        QVERIFY(folder->copyProgramFolder());
+        ProgramFolder::setOverride(folder->path());
+        MessageBox::setTestMode(true);
+        Shell::setRecording(true);
+        g_vSelected = {};
+        g_vLastDrawn.clear();
+    }
+
+    void cleanup()
+    {
+        MessageBox::setTestMode(false);
+        Shell::setRecording(false);
+        ProgramFolder::setOverride(QString());
+        folder.reset();
+    }
+
+    void firstStartOpensTheLotteryOnItsNewestDrawing()
+    {
+        start();
+        const QString settings = lotteryFolder(QStringLiteral("New York Midday Pick-4/Current_Set.ini"));
+        QVERIFY(QFile::exists(settings));
+        QCOMPARE(IniFile(settings).readString(QStringLiteral("LotteryParam"), QStringLiteral("ProgramName"), {}),
+                 QStringLiteral("Stelvane For Pick 3/4"));
+
+        const QStringList lines
+            = FileUtil::loadLines(folder->file(QStringLiteral("Drawings/New_York_Midday_Pick-4.dat")));
+        QCOMPARE(frmMaim->ComboDrawndata->count(), lines.size());
+        QCOMPARE(frmMaim->ComboDrawndata->currentIndex(), lines.size() - 1);
+        const QString newest = lines.last();
+        const QString label = newest.left(newest.indexOf(u' '));
+        QCOMPARE(frmMaim->ComboDrawndata->currentText(), label);
+        QCOMPARE(frmMaim->RzGlyphStatus1->text(), label + QStringLiteral(" - ") + newest.mid(newest.indexOf(u' ') + 1));
+        QCOMPARE(g_vLastDrawn, ParseNumberList(newest.mid(newest.indexOf(u' ') + 1)));
+
+        QCOMPARE(frmMaim->Label1->text(), QStringLiteral("Positon 1:"));
+        QCOMPARE(frmMaim->Label4->text(), QStringLiteral("Positon 4:"));
+        QCOMPARE(frmMaim->windowTitle(), QStringLiteral("Stelvane For Pick 3/4"));
+        QCOMPARE(frmMaim->LabelLotteryName->text(), QStringLiteral("Lottery  Name: New York Midday Pick-4"));
+        QCOMPARE(g_iPositions, 4);
+        QCOMPARE(g_sTicketsFile, folder->path() + QStringLiteral("Data/Tickets.Txt"));
+        QVERIFY(MessageBox::shown().isEmpty());
+        stop();
+    }
+
+    void closingSavesTheStateAndTheNextStartRestoresIt()
+    {
+        start();
+        const QString settings = lotteryFolder(QStringLiteral("New York Midday Pick-4/Current_Set.ini"));
+        // Sections kept by other windows survive the save.
+        IniFile other(settings);
+        other.writeString(QStringLiteral("Select"), QStringLiteral("SelectNumbers"), QStringLiteral("1 2"));
+        other.writeBool(QStringLiteral("Multi-Number Combination of Stat"), QStringLiteral("onlyCheckBox"), false);
+
+        for (int value : {5, 1, 3})
+            QTest::mouseClick(digit(1, value), Qt::LeftButton);
+        QTest::mouseClick(digit(2, 9), Qt::LeftButton);
+        QTest::mouseClick(digit(2, 9), Qt::LeftButton); // a second click takes it back
+        QTest::mouseClick(digit(3, 0), Qt::LeftButton);
+        QCOMPARE(g_vSelected[0], (QStringList {QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("5")}));
+        QVERIFY(g_vSelected[1].isEmpty());
+        QCOMPARE(digit(1, 3)->fontColor(), SelectedDigitColor);
+        frmMaim->ComboDrawndata->setCurrentIndex(2);
+        QCOMPARE(g_vLastDrawn, ParseNumberList(QStringLiteral("1 5 4 5")));
+        frmMaim->ComboRight->setCurrentText(QStringLiteral("2 3"));
+        i_TotalPage = 3;
+        g_iCurrentPage = 2;
+        iz_Count = 250;
+        stop();
+
+        IniFile saved(settings);
+        QCOMPARE(saved.readString(QStringLiteral("LotteryParam"), QStringLiteral("SelectedNumbers_1"), {}),
+                 QStringLiteral("1 3 5"));
+        QCOMPARE(saved.readInteger(QStringLiteral("LotteryParam"), QStringLiteral("DraingsIndex"), -1), 2);
+        QCOMPARE(saved.readString(QStringLiteral("Select"), QStringLiteral("SelectNumbers"), {}),
+                 QStringLiteral("1 2"));
+        QCOMPARE(
+            saved.readBool(QStringLiteral("Multi-Number Combination of Stat"), QStringLiteral("onlyCheckBox"), true),
+            false);
+        QVERIFY(folder->read(QStringLiteral("New York Midday Pick-4/Current_Set.ini"))
+                    .contains("SelectedNumbers_1=1 3 5 \r\n"));
+
+        g_vSelected = {};
+        i_TotalPage = g_iCurrentPage = iz_Count = 0;
+        start();
+        QCOMPARE(g_vSelected[0], (QStringList {QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("5")}));
+        QCOMPARE(g_vSelected[2], QStringList {QStringLiteral("0")});
+        QCOMPARE(digit(1, 5)->fontColor(), SelectedDigitColor);
+        QCOMPARE(digit(1, 4)->fontColor(), 0);
+        QCOMPARE(digit(2, 9)->fontColor(), 0);
+        QCOMPARE(frmMaim->ComboDrawndata->currentIndex(), 2);
+        QCOMPARE(frmMaim->RzGlyphStatus1->text(), QStringLiteral("12/4/2001 - 1 5 4 5"));
+        QCOMPARE(frmMaim->ComboRight->currentText(), QStringLiteral("2 3"));
+        QCOMPARE(i_TotalPage, 3);
+        QCOMPARE(g_iCurrentPage, 2);
+        QCOMPARE(iz_Count, 250);
+        QCOMPARE(frmMaim->LabelPage->text(), QStringLiteral("Total: 3 Pages."));
+        QCOMPARE(frmMaim->LabelTotal->text(), QStringLiteral("Total: 250 Tickets."));
+        QCOMPARE(frmMaim->DBGridEhTickets->toolTip(), QStringLiteral("Current Page: 2"));
+        stop();
+    }
+
+    void unreadableSelectionEmptiesItAndTheLaterOnes()
+    {
+        QVERIFY(QDir().mkpath(lotteryFolder(QStringLiteral("New York Midday Pick-4"))));
+        const QString settings = lotteryFolder(QStringLiteral("New York Midday Pick-4/Current_Set.ini"));
+        QVERIFY(QFile::copy(folder->file(QStringLiteral("Current_Set.ini")), settings));
+        IniFile ini(settings);
+        ini.writeString(QStringLiteral("LotteryParam"), QStringLiteral("SelectedNumbers_1"), QStringLiteral("1 3 "));
+        ini.writeString(QStringLiteral("LotteryParam"), QStringLiteral("SelectedNumbers_2"), QStringLiteral("x"));
+        ini.writeString(QStringLiteral("LotteryParam"), QStringLiteral("SelectedNumbers_3"), QStringLiteral("4"));
+        start();
+        QCOMPARE(g_vSelected[0], (QStringList {QStringLiteral("1"), QStringLiteral("3")}));
+        QVERIFY(g_vSelected[1].isEmpty());
+        QVERIFY(g_vSelected[2].isEmpty());
+        QCOMPARE(frmMaim->ComboRight->currentText(), QStringLiteral("AND"));
+        QVERIFY(MessageBox::shown().isEmpty());
+        stop();
+    }
+
+    void threePositionLotteryHidesTheFourthRow()
+    {
+        playLottery(QStringLiteral("Georgia Midday Pick-3"), 3, QStringLiteral("Georgia_Midday_Pick-3.dat"));
+        start();
+        QVERIFY(frmMaim->Label4->isHidden());
+        QVERIFY(frmMaim->RzComboBox4->isHidden());
+        QVERIFY(digit(4, 0)->isHidden());
+        QVERIFY(!digit(3, 0)->isHidden());
+        QCOMPARE(frmMaim->Label3->text(), QStringLiteral("Positon 3:"));
+        QCOMPARE(frmMaim->RzGlyphStatus1->text().left(9), QStringLiteral("8/1/2025 "));
+
+        // Another lottery loaded alone (no show sequence) shows the row again
+        // and names the rows "Position".
+        playLottery(QStringLiteral("New York Midday Pick-4"), 4, QStringLiteral("New_York_Midday_Pick-4.dat"));
+        frmMaim->LoadLotterySettings();
+        QVERIFY(!frmMaim->Label4->isHidden());
+        QVERIFY(!digit(4, 9)->isHidden());
+        QCOMPARE(frmMaim->Label1->text(), QStringLiteral("Position 1:"));
+        QCOMPARE(frmMaim->Label4->text(), QStringLiteral("Position 4:"));
+        stop();
+    }
+
+    void lotteryWithoutDrawingsKeepsTheDrawingsBox()
+    {
+        start();
+        const int count = frmMaim->ComboDrawndata->count();
+        playLottery(QStringLiteral("Ohio Midday Pick-3"), 3, QStringLiteral("Ohio_Midday_Pick-3.dat"));
+        frmMaim->LoadLotterySettings();
+        QCOMPARE(frmMaim->ComboDrawndata->count(), count);
+        QVERIFY(QFile::exists(lotteryFolder(QStringLiteral("Ohio Midday Pick-3/Current_Set.ini"))));
+        stop();
+    }
+
+    void lotteryNameOutsideTheProgramFolderIsRefused()
+    {
+        playLottery(QStringLiteral("../escape"), 4, QStringLiteral("New_York_Midday_Pick-4.dat"));
+        start();
+        QVERIFY(!QDir(folder->path() + QStringLiteral("../escape")).exists());
+        QCOMPARE(MessageBox::shown().size(), 1);
+        QVERIFY(MessageBox::shown()[0].text.contains(QStringLiteral("../escape")));
+        stop();
+        // The save at close is refused with a message, and nothing is written anywhere.
+        QCOMPARE(MessageBox::shown().size(), 2);
+        QCOMPARE(MessageBox::shown()[1].kind, MessageBox::Kind::Exception);
+        QVERIFY(!QFile::exists(folder->path() + QStringLiteral("../escape/Current_Set.ini")));
+        QVERIFY(!QFile::exists(QDir::current().filePath(QStringLiteral("Current_Set.ini"))));
+    }
+
+    void missingDatabaseShowsTheErrorAndNoMainWindow()
+    {
+        QVERIFY(QFile::remove(folder->file(QStringLiteral("Data/Quarvel_data.mdb"))));
+        QCOMPARE(WinMain(), 0);
+        QCOMPARE(MessageBox::shown().size(), 1);
+        QCOMPARE(MessageBox::shown()[0].kind, MessageBox::Kind::Exception);
+        QVERIFY(MessageBox::shown()[0].text.contains(QStringLiteral("Quarvel_data.mdb")));
+        QVERIFY(!QFile::exists(folder->file(QStringLiteral("Data/Quarvel_data.mdb"))));
+        for (QWidget *window : QApplication::topLevelWidgets())
+            QVERIFY(!window->isVisible());
+        QVERIFY(!frmMaim);
+        QVERIFY(!QDir(lotteryFolder(QStringLiteral("New York Midday Pick-4"))).exists());
+    }
+
+    void splashReadsTheTemplate()
+    {
+        {
+            Tfrmflash splash;
+            splash.show();
+            QCOMPARE(splash.LMDLabel1->text(), QStringLiteral("Stelvane For Pick 3/4"));
+            QCOMPARE(splash.LMDLabel2->text(), QStringLiteral("https://www.stelvane.example/"));
+            QVERIFY(!splash.Image1->pixmap().isNull());
+            QCOMPARE(splash.Image1->pixmap().size(), QSize(442, 296));
+            QTest::mouseClick(splash.LMDLabel2, Qt::LeftButton);
+            QCOMPARE(Shell::recorded().size(), 1);
+        }
+        folder->write(QStringLiteral("Current_Set.ini"), "[LotteryParam]\r\nProgramName=Mine\r\n");
+        {
+            Tfrmflash splash;
+            splash.show();
+            QCOMPARE(splash.LMDLabel1->text(), QStringLiteral("Mine"));
+            QCOMPARE(splash.LMDLabel2->text(), QString());
+        }
+        QVERIFY(QFile::remove(folder->file(QStringLiteral("Current_Set.ini"))));
+        Tfrmflash splash;
+        const QString designed = splash.LMDLabel1->text();
+        splash.show();
+        QCOMPARE(splash.LMDLabel1->text(), designed);
+    }
+
+    void aboutShowsTheSettingsAddressesAndOpensThemSafely()
+    {
+        start();
+        TaboutForm about;
+        about.show();
+        QCOMPARE(about.Label4->text(), frmMaim->ProgramName);
+        QCOMPARE(about.Label5->text(), QStringLiteral("https://www.stelvane.example/"));
+        QTest::mouseClick(about.Label7, Qt::LeftButton);
+        QCOMPARE(Shell::recorded().size(), 1);
+        QCOMPARE(Shell::recorded()[0].target, QStringLiteral("mailto:support@stelvane.example"));
+        about.Label5->setText(QStringLiteral("javascript:alert(1)"));
+        QTest::mouseClick(about.Label5, Qt::LeftButton);
+        QCOMPARE(Shell::recorded().size(), 1);
+        stop();
+    }
+
+    void progressBarEndsAtTheLastStep()
+    {
+        TprogresForm progress;
+        progress.show();
+        progress.ProgressBar->setMaximum(7);
+        for (int i = 0; i < 7; ++i)
+            progress.step();
+        QCOMPARE(progress.ProgressBar->value(), 7);
+        QCOMPARE(progress.Label->text(), QStringLiteral("Please wait ..."));
+    }
+
+    void pendingCommandsAreDisabledAndNoneIsSilent()
+    {
+        start();
+        QVERIFY(!frmMaim->BitBtnBuild->isEnabled());
+        QVERIFY(!frmMaim->action(QStringLiteral("buildTickets1"))->isEnabled());
+        QVERIFY(frmMaim->action(QStringLiteral("About1"))->isEnabled());
+        QVERIFY(frmMaim->action(QStringLiteral("Exit1"))->isEnabled());
+        QCOMPARE(frmMaim->MainMenu1->actions().size(), 6);
+        stop();
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "test_mainwindow.moc"
