@@ -14,3 +14,8 @@ int i_TotalPage = 0;
 int iz_Count = 0;
 std::vector<int> g_vLastDrawn;
 int g_bStatisticOpen = 0;
+
+QString lotterySettingsFile()
+{
+    return g_sLotteryPath.isEmpty() ? QString() : g_sLotteryPath + QStringLiteral("Current_Set.ini");
+}

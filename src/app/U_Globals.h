@@ -24,3 +24,6 @@ extern int i_TotalPage; // pages of the pool
 extern int iz_Count; // tickets of the pool
 extern std::vector<int> g_vLastDrawn; // numbers of the drawing chosen in the drawings box
 extern int g_bStatisticOpen; // 1 while the statistics window exists
+
+// The lottery folder's "Current_Set.ini"; empty while no lottery folder can be used.
+QString lotterySettingsFile();

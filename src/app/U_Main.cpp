@@ -24,33 +24,113 @@ TfrmMaim *frmMaim = nullptr;
 
 namespace {
 
-// The commands of this window that work today; every other entry and button
-// stays disabled until the window or routine behind it exists.
-const QStringList &availableActions()
-{
-    static const QStringList names = {
-        QStringLiteral("Exit1"),
-        QStringLiteral("BtnExit"),
-        QStringLiteral("About1"),
-        QStringLiteral("VisitHomepage1"),
-        QStringLiteral("VisitUsOnFacebook1"),
-        QStringLiteral("VisitUsOnTwitter1"),
-        QStringLiteral("RzBitBtn18"),
-        QStringLiteral("RzBitBtn19"),
-        QStringLiteral("ContactUs1"),
-        QStringLiteral("SubmitBug1"),
-        QStringLiteral("ClearAll1"),
-    };
-    return names;
-}
-
-const char *const PendingButtons[] = {
-    "RzButton50",     "pickRzMenuButton", "RzButton51",  "RzComboBox1", "RzComboBox2",  "RzComboBox3", "RzComboBox4",
-    "gensteRzBitBtn", "RzBitBtn15",       "RzBitBtn16",  "RzBitBtn17",  "RzButton82",   "RzButton42",  "RzButton45",
-    "RzButton48",     "RzButton43",       "RzButton46",  "RzButton49",  "charRzBitBtn", "RzBitBtn2",   "RzBitBtn3",
-    "RzBitBtn4",      "RzButton85",       "BitBtnPrior", "BitBtnNext",  "RzBitBtn5",    "RzBitBtn11",  "RzBitBtn14",
-    "RzBitBtn8",      "RzBitBtn6",        "RzBitBtn13",  "RzBitBtn12",  "RzBitBtn9",    "RzBitBtn10",  "RzBitBtn7",
-    "BitBtnBuild",    "BitBtnFiltering",  "RzBitBtn1",
+// Entries and buttons whose command is not part of the program yet: they
+// stay disabled rather than do nothing.
+const char *const PendingCommands[] = {
+    // main menu and toolbar
+    "MnuWelcome",
+    "EditDraings",
+    "DrawingsUpdate2",
+    "LoadProject1",
+    "SaveProject1",
+    "ComprehensiveAnalyze1",
+    "DrawingsDistributing1",
+    "DrawingsNumber1",
+    "HotColdAnalyze1",
+    "OddEvenAnalyze1",
+    "BigSmallAnalyze1",
+    "BeJoinedAnalyze1",
+    "SumAnalyze1",
+    "ApartAnalyze1",
+    "IntervalAnalyze1",
+    "ACAnalyze1",
+    "ResidueAnalyze1",
+    "MultipleAnalyze1",
+    "SameTheTimeAppearCountAnalyze1",
+    "DraingsAnalyze1",
+    "ChartGraph1",
+    "SelectAllFilters2",
+    "UnselectAllFilters2",
+    "ClearFiltersValue2",
+    "Default2",
+    "FilteringNow2",
+    "buildTickets1",
+    "CheckWinning1",
+    "SaveTicketsFile1",
+    "LoadTicketsFile2",
+    "LoadDrawings2",
+    "LoadFromTxtFile2",
+    "LoadFromTxtFile3",
+    "NumbersFrequency1",
+    "ArraySmallBig2",
+    "AddBounsNumber1",
+    "DeleteTag2",
+    "DeleteTag3",
+    "ClearTickets2",
+    "PrintTickets2",
+    "Notepad1",
+    "calculatorcounter1",
+    "Manual1",
+    "DrawingsUpdate1",
+    "CheckUpdate1",
+    "BtnNew",
+    "BtnJumptoLine",
+    "BtnOpen",
+    "BtnSave",
+    "BtnInsertImage",
+    "BtnOK",
+    // pop-up menus
+    "BuildeTickets1",
+    "SelectAllFilters1",
+    "UnselectAllFilters1",
+    "SaveFilters1",
+    "LoadFilters1",
+    "ClearFiltersValue1",
+    "Default1",
+    "FilteringNow1",
+    "FiltersReport1",
+    "GotoSpecifyPage1",
+    "SavetoTicketsFile1",
+    "LoadTicketsFile1",
+    "LoadDrawings1",
+    "SaveToTxtFile1",
+    "LoadFromTxtFile1",
+    "FormateExport1",
+    "AddaTicket1",
+    "DeleteaTicket1",
+    "ArraySmallBig1",
+    "NumbersStatistics1",
+    "CopySelected1",
+    "AddBonusNumber1",
+    "StatNumbersCont1",
+    "DeleteTagX1",
+    "DeleteTag1",
+    "ClearTickets1",
+    "PrintTickets1",
+    "ShowLastFilteringReport1",
+    // buttons
+    "RzButton50",
+    "pickRzMenuButton",
+    "gensteRzBitBtn",
+    "RzBitBtn15",
+    "RzBitBtn16",
+    "RzBitBtn17",
+    "RzButton85",
+    "BitBtnPrior",
+    "BitBtnNext",
+    "RzBitBtn5",
+    "RzBitBtn11",
+    "RzBitBtn14",
+    "RzBitBtn8",
+    "RzBitBtn6",
+    "RzBitBtn13",
+    "RzBitBtn12",
+    "RzBitBtn9",
+    "RzBitBtn10",
+    "RzBitBtn7",
+    "BitBtnBuild",
+    "BitBtnFiltering",
+    "RzBitBtn1",
 };
 
 // A round badge with a letter, for the two web buttons.
@@ -124,7 +204,6 @@ void TfrmMaim::createDigitButtons()
         auto *button = new DigitButton(tag, this);
         rows[(tag - 1) / 10]->addWidget(button);
         digitButtons[tag - 1] = button;
-        connect(button, &QPushButton::clicked, this, [this, button] { runCommand([&] { RzButton1Click(button); }); });
     }
     for (QHBoxLayout *row : rows)
         row->addStretch();
@@ -333,9 +412,7 @@ void TfrmMaim::bindCommands()
     bind("RzBitBtn19", &TfrmMaim::RzBitBtn19Click);
     bind("ContactUs1", &TfrmMaim::ContactUs1Click);
     bind("SubmitBug1", &TfrmMaim::ContactUs1Click);
-    bind("ClearAll1", &TfrmMaim::RzButton83Click);
-    for (QPushButton *clearAll : {RzButton41, RzButton83})
-        connect(clearAll, &QPushButton::clicked, this, [this] { runCommand([this] { RzButton83Click(); }); });
+    bindSelectionPanel();
 
     connect(ComboDrawndata, &QComboBox::currentIndexChanged, this,
             [this] { runCommand([this] { ComboDrawndataChange(); }); });
@@ -345,12 +422,10 @@ void TfrmMaim::bindCommands()
 
 void TfrmMaim::disablePendingCommands()
 {
-    for (QAction *item : findChildren<QAction *>()) {
-        if (!item->isSeparator() && !item->menu() && !availableActions().contains(item->objectName()))
+    for (const char *name : PendingCommands) {
+        if (QAction *item = action(QLatin1String(name)))
             item->setEnabled(false);
-    }
-    for (const char *name : PendingButtons) {
-        if (QWidget *widget = findChild<QWidget *>(QLatin1String(name)))
+        else if (QWidget *widget = findChild<QWidget *>(QLatin1String(name)))
             widget->setEnabled(false);
     }
 }
@@ -460,28 +535,6 @@ void TfrmMaim::RzPageControl2Change()
 void TfrmMaim::BuildFiltersDefaultValue()
 {
     // Default conditions from the last drawings come with the filter editor.
-}
-
-void TfrmMaim::RzButton1Click(DigitButton *sender)
-{
-    const int p = sender->position();
-    g_vSelected[p - 1].clear();
-    sender->setFontColor(sender->fontColor() == 0 ? SelectedDigitColor : 0);
-    for (const DigitButton *button : digitButtons) {
-        if (button->position() == p && !button->isHidden() && button->isSelected())
-            g_vSelected[p - 1].append(button->text());
-    }
-}
-
-void TfrmMaim::RzButton83Click()
-{
-    for (QStringList &list : g_vSelected)
-        list.clear();
-    // A hidden selected button keeps its colour.
-    for (DigitButton *button : digitButtons) {
-        if (button->isSelected() && !button->isHidden())
-            button->setFontColor(0);
-    }
 }
 
 void TfrmMaim::About1Click()

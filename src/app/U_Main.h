@@ -11,6 +11,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <vector>
 
 class DigitButton;
 class QProgressBar;
@@ -63,9 +64,35 @@ public:
     void BuildFiltersDefaultValue();
     void RzPageControl2Change();
 
-    // Digit panel: toggling a digit and clearing every position.
+    // Selection panel ("Standard" tab). A digit button's click toggles it;
+    // each row has its own handler of the same behaviour.
     void RzButton1Click(DigitButton *sender);
-    void RzButton83Click();
+    void RzButton11Click(DigitButton *sender) { RzButton1Click(sender); }
+    void RzButton21Click(DigitButton *sender) { RzButton1Click(sender); }
+    void RzButton31Click(DigitButton *sender) { RzButton1Click(sender); }
+    void RzButton83Click(); // clears every position (row 1's Clear, "Clear All")
+    void RzButton43Click();
+    void RzButton46Click();
+    void RzButton49Click();
+    void charRzBitBtnClick();
+    void RzBitBtn2Click();
+    void RzBitBtn3Click();
+    void RzBitBtn4Click();
+    void SelectAllNumbers1Click();
+    void RzButton82Click();
+    void RzButton42Click();
+    void RzButton45Click();
+    void RzButton48Click();
+    void RzComboBox1Change();
+    void RzComboBox2Change();
+    void RzComboBox3Change();
+    void RzComboBox4Change();
+    void SaveSelectedNumbers1Click();
+    void LoadSelectedNumbers1Click();
+
+    // Marks the buttons of the position whose values are in the list selected
+    // (hidden ones too, running no handler) and makes the list the position's selection.
+    void markSelected(int position, const std::vector<int> &numbers);
 
     void About1Click();
     void VisitHomepage1Click();
@@ -82,6 +109,13 @@ protected:
     bool event(QEvent *event) override;
 
 private:
+    void bindSelectionPanel();
+    void clearPosition(int position);
+    void selectAllOfPosition(int position);
+    void pressRowClear(int position);
+    void pressDigits(int position, const std::vector<int> &numbers);
+    void inputForPosition(int position);
+    void quickPick(int position);
     void createDigitButtons();
     void createPopupMenus();
     void createStatusBar();

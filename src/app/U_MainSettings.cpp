@@ -117,7 +117,7 @@ void TfrmMaim::ComboDrawndataChange()
 
 void TfrmMaim::LoadCurrentSet()
 {
-    const QString settings = g_sLotteryPath.isEmpty() ? QString() : g_sLotteryPath + QStringLiteral("Current_Set.ini");
+    const QString settings = lotterySettingsFile();
     if (!settings.isEmpty() && QFile::exists(settings)) {
         RzRegIniFile.setFileName(settings);
         const int drawing = RzRegIniFile.readInteger(LotteryParam, QStringLiteral("DraingsIndex"), -1);
@@ -145,17 +145,8 @@ void TfrmMaim::LoadCurrentSet()
         } catch (const EConvertError &) { }
 
         RzButton83Click();
-        for (int p = 0; p < 4; ++p) {
-            for (const int n : lists[p]) {
-                for (DigitButton *button : digitButtons) {
-                    if (button->position() == p + 1 && button->text().toInt() == n)
-                        button->setFontColor(SelectedDigitColor);
-                }
-            }
-            g_vSelected[p].clear();
-            for (const int n : lists[p])
-                g_vSelected[p].append(QString::number(n));
-        }
+        for (int p = 0; p < 4; ++p)
+            markSelected(p + 1, lists[p]);
 
         ComboRight->setCurrentText(
             RzRegIniFile.readString(LotteryParam, QStringLiteral("RightCountValue"), QStringLiteral("AND")));
@@ -205,7 +196,7 @@ void TfrmMaim::SaveCurrentSet()
             selections[p] += entry + u' ';
     }
 
-    RzRegIniFile.setFileName(g_sLotteryPath + QStringLiteral("Current_Set.ini"));
+    RzRegIniFile.setFileName(lotterySettingsFile());
     for (int p = 0; p < 4; ++p)
         RzRegIniFile.writeString(LotteryParam, QStringLiteral("SelectedNumbers_%1").arg(p + 1), selections[p]);
     RzRegIniFile.writeInteger(LotteryParam, QStringLiteral("DraingsIndex"), ComboDrawndata->currentIndex());

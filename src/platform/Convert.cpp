@@ -23,6 +23,9 @@ std::optional<int> tryStrToInt(QStringView text) noexcept
 {
     const char16_t *p = reinterpret_cast<const char16_t *>(text.data());
     const char16_t *const end = p + text.size();
+    // Leading blanks are skipped, trailing ones are not: "  7" is 7, "7 " is no number.
+    while (p != end && *p == u' ')
+        ++p;
     if (p == end)
         return std::nullopt;
 

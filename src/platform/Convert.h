@@ -1,6 +1,6 @@
-// Strict text-to-integer conversion: optional sign, then decimal digits or
-// hexadecimal after "$", "x", "X", "0x" or "0X"; the value must fit a signed
-// 32-bit integer. No blanks are skipped.
+// Strict text-to-integer conversion: leading blanks, an optional sign, then
+// decimal digits or hexadecimal after "$", "x", "X", "0x" or "0X", and nothing
+// after them; the value must fit a signed 32-bit integer.
 #pragma once
 
 #include <QString>

@@ -3,6 +3,7 @@
 #include "DigitButton.h"
 #include "FileUtil.h"
 #include "IniFile.h"
+#include "MainWindowHarness.h"
 #include "MessageBox.h"
 #include "ProgramFolder.h"
 #include "Shell.h"
@@ -27,24 +28,12 @@ class MainWindowTest : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<TempFolder> folder;
+    std::unique_ptr<MainWindowHarness> harness;
+    const TempFolder *folder = nullptr;
 
     QString lotteryFolder(const QString &name) const { return folder->file(name); }
-
-    void start()
-    {
-        DataMod = new TDataMod;
-        frmMaim = new TfrmMaim;
-        frmMaim->show();
-    }
-
-    void stop()
-    {
-        frmMaim->close();
-        delete frmMaim;
-        delete DataMod;
-        DataMod = nullptr;
-    }
+    void start() { harness->start(); }
+    void stop() { harness->stop(); }
 
     void playLottery(const QString &name, int match, const QString &file)
     {
@@ -59,22 +48,14 @@ private:
 private slots:
     void init()
     {
-        folder = std::make_unique<TempFolder>();
-        QVERIFY(folder->copyProgramFolder());
-        ProgramFolder::setOverride(folder->path());
-        MessageBox::setTestMode(true);
-        Shell::setRecording(true);
+        harness = std::make_unique<MainWindowHarness>();
+        QVERIFY(harness->ready());
+        folder = &harness->folder();
         g_vSelected = {};
         g_vLastDrawn.clear();
     }
 
-    void cleanup()
-    {
-        MessageBox::setTestMode(false);
-        Shell::setRecording(false);
-        ProgramFolder::setOverride(QString());
-        folder.reset();
-    }
+    void cleanup() { harness.reset(); }
 
     void firstStartOpensTheLotteryOnItsNewestDrawing()
     {

@@ -36,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, ConvertTest,
                                          Case {"-2147483648", -2147483647 - 1}, Case {"$7FFFFFFF", 2147483647},
                                          Case {"2147483648", std::nullopt}, Case {"$80000000", std::nullopt},
                                          Case {"", std::nullopt}, Case {"+", std::nullopt}, Case {"$", std::nullopt},
-                                         Case {"0x", std::nullopt}, Case {" 7", std::nullopt},
+                                         Case {"0x", std::nullopt}, Case {"  7", 7}, Case {" ", std::nullopt}, Case {"\t7", std::nullopt},
                                          Case {"7 ", std::nullopt}, Case {"1,2", std::nullopt},
                                          Case {"1.0", std::nullopt}, Case {"NULL", std::nullopt},
                                          Case {"$G", std::nullopt}, Case {"--1", std::nullopt}));

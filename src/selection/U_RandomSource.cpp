@@ -1,0 +1,32 @@
+#include "U_RandomSource.h"
+
+namespace {
+
+constexpr std::uint64_t Multiplier = (std::uint64_t(346) << 32) + 20021;
+
+} // namespace
+
+// Seeded with 1, whose low half has already been stepped once by the 32-bit
+// generator: 1 * 22695477 + 1.
+RandomSource::RandomSource()
+    : m_state(std::uint64_t(1) * 22695477u + 1u)
+{ }
+
+int RandomSource::next()
+{
+    m_state = m_state * Multiplier + 1;
+    return int((m_state >> 32) & 0x7FFFFFFFu);
+}
+
+RandomSource &RandomSource::global()
+{
+    static RandomSource source;
+    return source;
+}
+
+int RandomBelow(int n)
+{
+    if (n == 0)
+        return 0;
+    return RandomSource::global().next() % n;
+}

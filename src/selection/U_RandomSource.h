@@ -1,0 +1,24 @@
+// The program's one pseudo-random generator: a 64-bit linear congruential
+// generator with a fixed start state and never reseeded, so that every run of
+// the program draws the same sequence. Every random choice draws from it.
+#pragma once
+
+#include <cstdint>
+
+class RandomSource
+{
+public:
+    RandomSource();
+
+    // A value from 0 to 2147483647.
+    int next();
+
+    // The generator every part of the program shares.
+    static RandomSource &global();
+
+private:
+    std::uint64_t m_state;
+};
+
+// 0 for n = 0 (without drawing), otherwise a draw modulo n.
+int RandomBelow(int n);

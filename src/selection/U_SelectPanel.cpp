@@ -1,0 +1,385 @@
+// The selection panel of the main window's "Standard" tab: per position ten
+// digit buttons whose font colour is their state, quick picks, Input, Clear
+// and All, and the ".Num" selection files. g_vSelected holds the selection:
+// after a toggle or All it lists the visible selected digits in digit order;
+// after Input, a quick pick or a file it keeps the order and repeats entered.
+
+#include "Command.h"
+#include "Convert.h"
+#include "DigitButton.h"
+#include "Exception.h"
+#include "FileUtil.h"
+#include "MessageBox.h"
+#include "U_Globals.h"
+#include "U_Main.h"
+#include "U_RandomSource.h"
+#include "U_random.h"
+#include "generalunit.h"
+
+#include <memory>
+
+namespace {
+
+const QString NumbersFileFilter = QStringLiteral("Numbers file(*.Num)|*.Num");
+
+QString selectionLine(const QStringList &entries)
+{
+    QString line;
+    for (const QString &entry : entries)
+        line += entry + u' ';
+    return line;
+}
+
+} // namespace
+
+void TfrmMaim::bindSelectionPanel()
+{
+    for (DigitButton *button : digitButtons) {
+        void (TfrmMaim::*toggle)(DigitButton *) = nullptr;
+        switch (button->position()) {
+        case 1:
+            toggle = &TfrmMaim::RzButton1Click;
+            break;
+        case 2:
+            toggle = &TfrmMaim::RzButton11Click;
+            break;
+        case 3:
+            toggle = &TfrmMaim::RzButton21Click;
+            break;
+        default:
+            toggle = &TfrmMaim::RzButton31Click;
+            break;
+        }
+        connect(button, &QPushButton::clicked, this,
+                [this, button, toggle] { runCommand([&] { (this->*toggle)(button); }); });
+    }
+    auto onClick = [this](QAbstractButton *button, void (TfrmMaim::*handler)()) {
+        connect(button, &QAbstractButton::clicked, this, [this, handler] { runCommand([&] { (this->*handler)(); }); });
+    };
+    onClick(RzButton83, &TfrmMaim::RzButton83Click);
+    onClick(RzButton41, &TfrmMaim::RzButton83Click);
+    onClick(RzButton43, &TfrmMaim::RzButton43Click);
+    onClick(RzButton46, &TfrmMaim::RzButton46Click);
+    onClick(RzButton49, &TfrmMaim::RzButton49Click);
+    onClick(charRzBitBtn, &TfrmMaim::charRzBitBtnClick);
+    onClick(RzBitBtn2, &TfrmMaim::RzBitBtn2Click);
+    onClick(RzBitBtn3, &TfrmMaim::RzBitBtn3Click);
+    onClick(RzBitBtn4, &TfrmMaim::RzBitBtn4Click);
+    onClick(RzButton51, &TfrmMaim::SelectAllNumbers1Click);
+    onClick(RzButton82, &TfrmMaim::RzButton82Click);
+    onClick(RzButton42, &TfrmMaim::RzButton42Click);
+    onClick(RzButton45, &TfrmMaim::RzButton45Click);
+    onClick(RzButton48, &TfrmMaim::RzButton48Click);
+
+    // A quick pick runs whenever the user picks an item, the shown one included.
+    const std::pair<QComboBox *, void (TfrmMaim::*)()> boxes[] = {{RzComboBox1, &TfrmMaim::RzComboBox1Change},
+                                                                  {RzComboBox2, &TfrmMaim::RzComboBox2Change},
+                                                                  {RzComboBox3, &TfrmMaim::RzComboBox3Change},
+                                                                  {RzComboBox4, &TfrmMaim::RzComboBox4Change}};
+    for (const auto &[box, handler] : boxes)
+        connect(box, &QComboBox::activated, this,
+                [this, handler = handler] { runCommand([&] { (this->*handler)(); }); });
+
+    const std::pair<const char *, void (TfrmMaim::*)()> items[] = {
+        {"ClearAll1", &TfrmMaim::RzButton83Click},
+        {"SelectAllNumbers1", &TfrmMaim::SelectAllNumbers1Click},
+        {"SaveSelectedNumbers1", &TfrmMaim::SaveSelectedNumbers1Click},
+        {"LoadSelectedNumbers1", &TfrmMaim::LoadSelectedNumbers1Click},
+    };
+    for (const auto &[name, handler] : items) {
+        connect(action(QLatin1String(name)), &QAction::triggered, this,
+                [this, handler = handler] { runCommand([&] { (this->*handler)(); }); });
+    }
+}
+
+void TfrmMaim::RzButton1Click(DigitButton *sender)
+{
+    const int p = sender->position();
+    g_vSelected[p - 1].clear();
+    sender->setFontColor(sender->fontColor() == 0 ? SelectedDigitColor : 0);
+    for (const DigitButton *button : digitButtons) {
+        if (button->position() == p && !button->isHidden() && button->isSelected())
+            g_vSelected[p - 1].append(button->text());
+    }
+}
+
+void TfrmMaim::RzButton83Click()
+{
+    for (QStringList &list : g_vSelected)
+        list.clear();
+    // A hidden selected button keeps its colour.
+    for (DigitButton *button : digitButtons) {
+        if (button->isSelected() && !button->isHidden())
+            button->setFontColor(0);
+    }
+}
+
+void TfrmMaim::clearPosition(int position)
+{
+    g_vSelected[position - 1].clear();
+    for (DigitButton *button : digitButtons) {
+        if (button->position() == position && button->isSelected())
+            button->setFontColor(0);
+    }
+}
+
+void TfrmMaim::RzButton43Click()
+{
+    clearPosition(2);
+}
+
+void TfrmMaim::RzButton46Click()
+{
+    clearPosition(3);
+}
+
+void TfrmMaim::RzButton49Click()
+{
+    clearPosition(4);
+}
+
+void TfrmMaim::selectAllOfPosition(int position)
+{
+    for (DigitButton *button : digitButtons) {
+        if ((position == 0 || button->position() == position) && !button->isHidden() && !button->isSelected())
+            button->click();
+    }
+}
+
+void TfrmMaim::charRzBitBtnClick()
+{
+    selectAllOfPosition(1);
+}
+
+void TfrmMaim::RzBitBtn2Click()
+{
+    selectAllOfPosition(2);
+}
+
+void TfrmMaim::RzBitBtn3Click()
+{
+    selectAllOfPosition(3);
+}
+
+void TfrmMaim::RzBitBtn4Click()
+{
+    selectAllOfPosition(4);
+}
+
+void TfrmMaim::SelectAllNumbers1Click()
+{
+    selectAllOfPosition(0);
+}
+
+// Row 1's Clear clears every position; the other rows clear their own.
+void TfrmMaim::pressRowClear(int position)
+{
+    QPushButton *clear[4] = {RzButton83, RzButton43, RzButton46, RzButton49};
+    clear[position - 1]->click();
+}
+
+void TfrmMaim::pressDigits(int position, const std::vector<int> &numbers)
+{
+    for (const int n : numbers) {
+        for (DigitButton *button : digitButtons) {
+            if (button->position() == position && button->text().toInt() == n)
+                button->click();
+        }
+    }
+    g_vSelected[position - 1].clear();
+    for (const int n : numbers)
+        g_vSelected[position - 1].append(QString::number(n));
+}
+
+void TfrmMaim::markSelected(int position, const std::vector<int> &numbers)
+{
+    for (const int n : numbers) {
+        for (DigitButton *button : digitButtons) {
+            if (button->position() == position && button->text().toInt() == n)
+                button->setFontColor(SelectedDigitColor);
+        }
+    }
+    g_vSelected[position - 1].clear();
+    for (const int n : numbers)
+        g_vSelected[position - 1].append(QString::number(n));
+}
+
+void TfrmMaim::inputForPosition(int position)
+{
+    std::vector<int> numbers;
+    {
+        randomForm = new TrandomForm(this);
+        const std::unique_ptr<TrandomForm> dialog(randomForm);
+        dialog->setWindowTitle(QStringLiteral("Input Numbers"));
+        dialog->Label1->setText(QStringLiteral("Please inpute your numbers:"));
+        dialog->Label2->setText(QStringLiteral("Formate: 0 4 7 9"));
+        RzRegIniFile.setFileName(lotterySettingsFile());
+        dialog->Edit1->setText(RzRegIniFile.readString(QStringLiteral("Select"), QStringLiteral("SelectNumbers"), {}));
+        dialog->exec();
+        randomForm = nullptr;
+        if (!dialog->Result)
+            return;
+        // A list that cannot be read ends the command before anything is cleared.
+        numbers = ParseNumberList(dialog->Edit1->text().trimmed());
+    }
+    pressRowClear(position);
+    pressDigits(position, numbers);
+}
+
+void TfrmMaim::RzButton82Click()
+{
+    inputForPosition(1);
+}
+
+void TfrmMaim::RzButton42Click()
+{
+    inputForPosition(2);
+}
+
+void TfrmMaim::RzButton45Click()
+{
+    inputForPosition(3);
+}
+
+void TfrmMaim::RzButton48Click()
+{
+    inputForPosition(4);
+}
+
+void TfrmMaim::quickPick(int position)
+{
+    QComboBox *boxes[4] = {RzComboBox1, RzComboBox2, RzComboBox3, RzComboBox4};
+    const QString item = boxes[position - 1]->currentText();
+    if (item != QLatin1String("Random")) {
+        const char *list = item == QLatin1String("Odd") ? "1 3 5 7 9"
+            : item == QLatin1String("Even")             ? "0 2 4 6 8"
+            : item == QLatin1String("High")             ? "5 6 7 8 9"
+            : item == QLatin1String("Low")              ? "0 1 2 3 4"
+                                                        : nullptr;
+        if (!list)
+            return;
+        const std::vector<int> numbers = ParseNumberList(QLatin1String(list));
+        pressRowClear(position);
+        pressDigits(position, numbers);
+        return;
+    }
+
+    int count = 0;
+    {
+        randomForm = new TrandomForm(this);
+        const std::unique_ptr<TrandomForm> dialog(randomForm);
+        RzRegIniFile.setFileName(lotterySettingsFile());
+        dialog->Edit1->setText(RzRegIniFile.readString(QStringLiteral("Ramdom"), QStringLiteral("RamdomNumbers"), {}));
+        dialog->exec();
+        randomForm = nullptr;
+        if (!dialog->Result)
+            return;
+        count = StrToInt(dialog->Edit1->text().trimmed());
+    }
+    pressRowClear(position);
+
+    // A draw is accepted by a visible, unselected button of its value. Once
+    // every such button is selected no draw can be accepted, so picking stops.
+    auto drawable = [&] {
+        for (const DigitButton *button : digitButtons) {
+            if (button->position() == position && !button->isHidden() && !button->isSelected()) {
+                const int value = button->text().toInt();
+                if (value >= 0 && value <= g_iMaxNumber)
+                    return true;
+            }
+        }
+        return false;
+    };
+    for (int picked = 0; picked < count && drawable(); ++picked) {
+        for (;;) {
+            const int d = RandomBelow(g_iMaxNumber + 1);
+            DigitButton *accepting = nullptr;
+            bool rejected = false;
+            for (DigitButton *button : digitButtons) {
+                if (button->position() != position || button->isHidden() || button->text().toInt() != d)
+                    continue;
+                if (button->isSelected()) {
+                    rejected = true;
+                    break;
+                }
+                accepting = button;
+                break;
+            }
+            if (accepting && !rejected) {
+                accepting->click();
+                break;
+            }
+        }
+    }
+}
+
+void TfrmMaim::RzComboBox1Change()
+{
+    quickPick(1);
+}
+
+void TfrmMaim::RzComboBox2Change()
+{
+    quickPick(2);
+}
+
+void TfrmMaim::RzComboBox3Change()
+{
+    quickPick(3);
+}
+
+void TfrmMaim::RzComboBox4Change()
+{
+    quickPick(4);
+}
+
+void TfrmMaim::SaveSelectedNumbers1Click()
+{
+    QStringList lines;
+    for (const QStringList &list : g_vSelected)
+        lines.append(selectionLine(list));
+    expSaveDialog.setFilter(NumbersFileFilter);
+    if (!expSaveDialog.execute())
+        return;
+    QString name = expSaveDialog.fileName();
+    if (!name.endsWith(QLatin1String(".Num"), Qt::CaseSensitive))
+        name += QStringLiteral(".Num");
+    QString error;
+    if (!FileUtil::saveLines(name, lines, &error))
+        throw Exception(QStringLiteral("Cannot create file \"") + name + QStringLiteral("\". ") + error);
+}
+
+void TfrmMaim::LoadSelectedNumbers1Click()
+{
+    impOpenDialog.setFilter(NumbersFileFilter);
+    if (!impOpenDialog.execute())
+        return;
+    const QString name = impOpenDialog.fileName();
+    bool ok = false;
+    const QStringList lines = FileUtil::loadLines(name, &ok);
+    if (!ok)
+        throw Exception(QStringLiteral("Cannot open file \"") + name + QStringLiteral("\"."));
+
+    // Every line is read before anything changes: a file that is not a
+    // selection file leaves the selection as it was.
+    std::vector<int> lists[4];
+    for (int p = 0; p < 4 && p < lines.size(); ++p) {
+        try {
+            lists[p] = ParseNumberList(lines[p].trimmed());
+        } catch (const EConvertError &error) {
+            MessageBox::show(this,
+                             QStringLiteral("\"") + name
+                                 + QStringLiteral("\" is no selection file: line %1: ").arg(p + 1) + error.message(),
+                             QStringLiteral("Error"), MessageBox::Ok | MessageBox::IconInformation);
+            return;
+        }
+    }
+
+    RzButton83->click();
+    RzButton43->click();
+    RzButton46->click();
+    RzButton49->click();
+    RzButton83->click();
+    for (int p = 0; p < 4; ++p)
+        markSelected(p + 1, lists[p]);
+}

@@ -1,0 +1,58 @@
+// Runs the main window as start-up does, on a program folder made from the
+// build's, with message boxes answered by the test and nothing launched.
+#pragma once
+
+#include "MessageBox.h"
+#include "ProgramFolder.h"
+#include "Shell.h"
+#include "TestSupport.h"
+#include "U_DataMod.h"
+#include "U_Main.h"
+
+#include <memory>
+
+class MainWindowHarness
+{
+public:
+    MainWindowHarness()
+        : m_folder(std::make_unique<TempFolder>())
+    {
+        m_ready = m_folder->copyProgramFolder();
+        ProgramFolder::setOverride(m_folder->path());
+        MessageBox::setTestMode(true);
+        Shell::setRecording(true);
+    }
+
+    ~MainWindowHarness()
+    {
+        if (frmMaim)
+            stop();
+        MessageBox::setTestMode(false);
+        Shell::setRecording(false);
+        ProgramFolder::setOverride(QString());
+    }
+
+    bool ready() const { return m_ready; }
+    const TempFolder &folder() const { return *m_folder; }
+
+    // The data module and the main window, shown: its show sequence runs.
+    void start()
+    {
+        DataMod = new TDataMod;
+        frmMaim = new TfrmMaim;
+        frmMaim->show();
+    }
+
+    // Closes the main window as the user would (its state is saved), then ends both.
+    void stop()
+    {
+        frmMaim->close();
+        delete frmMaim;
+        delete DataMod;
+        DataMod = nullptr;
+    }
+
+private:
+    std::unique_ptr<TempFolder> m_folder;
+    bool m_ready = false;
+};
