@@ -6,10 +6,19 @@
 
 namespace FileUtil {
 
+namespace {
+
+// Unbuffered: commit() does not check the flush of QSaveFile's own buffer, so
+// a small write that fails there (a full disk) would replace the target with
+// a cut file and report success.
+constexpr QIODevice::OpenMode SaveMode = QIODevice::WriteOnly | QIODevice::Unbuffered;
+
+} // namespace
+
 bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *error)
 {
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+    if (file.open(SaveMode) && file.write(bytes) == bytes.size() && file.commit())
         return true;
     if (error)
         *error = file.errorString();
@@ -25,7 +34,7 @@ bool copyFileAtomically(const QString &source, const QString &target, QString *e
         return false;
     }
     QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly)) {
+    if (!out.open(SaveMode)) {
         if (error)
             *error = out.errorString();
         return false;

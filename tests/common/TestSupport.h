@@ -1,5 +1,5 @@
-// Test helpers: a fresh folder for one test, removed afterwards, and readable
-// printing of Qt strings in test failures.
+// Test helpers: a fresh folder for one test, removed afterwards, readable
+// printing of Qt strings in test failures, and a stand-in for a full disk.
 #pragma once
 
 #include <QByteArray>
@@ -8,6 +8,9 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <ostream>
 
 inline void PrintTo(const QString &text, std::ostream *out)
@@ -57,4 +60,29 @@ public:
 
 private:
     QTemporaryDir m_dir;
+};
+
+// While it lives, writes past the given file size fail, as on a full disk.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    rlimit m_old {};
+    void (*m_oldHandler)(int) = nullptr;
 };

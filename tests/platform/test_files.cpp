@@ -46,6 +46,24 @@ TEST(FileUtil, AtomicWritesReplaceWholeAndFailuresLeaveTheTarget)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2);
 }
 
+// A write that fails on a full disk, even a small one that Qt would have
+// buffered, reports failure and keeps the old file.
+TEST(FileUtil, AFullDiskLeavesTheTargetWhole)
+{
+    TempFolder dir;
+    const QString target = dir.file(QStringLiteral("Tickets.Txt"));
+    dir.write(QStringLiteral("Tickets.Txt"), "old");
+    dir.write(QStringLiteral("saved.Tck"), QByteArray(10000, 'k'));
+    FileSizeLimit limit(4096);
+    for (const qsizetype size : {10000, 3000000}) {
+        EXPECT_FALSE(FileUtil::writeFileAtomically(target, QByteArray(size, 'n'))) << size;
+        EXPECT_EQ(dir.read(QStringLiteral("Tickets.Txt")), QByteArray("old")) << size;
+    }
+    EXPECT_FALSE(FileUtil::copyFileAtomically(dir.file(QStringLiteral("saved.Tck")), target));
+    EXPECT_EQ(dir.read(QStringLiteral("Tickets.Txt")), QByteArray("old"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2);
+}
+
 TEST(FileUtil, LinesAreWrittenWithCrLfAndReadFromAnyEnding)
 {
     TempFolder dir;

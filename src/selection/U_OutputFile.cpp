@@ -1,0 +1,50 @@
+#include "U_OutputFile.h"
+
+#include "Exception.h"
+
+OutputFile::OutputFile(const QString &fileName)
+    : m_fileName(fileName)
+    , m_file(fileName)
+    , m_data(new char[Capacity])
+{
+    // Unbuffered: a write that fails inside QSaveFile's own buffer would only
+    // show when commit flushes it, and commit does not look at that failure.
+    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        fail();
+}
+
+void OutputFile::put(QByteArrayView bytes)
+{
+    if (Capacity - m_used < bytes.size())
+        flush();
+    if (bytes.size() >= Capacity) {
+        if (m_file.write(bytes.data(), bytes.size()) != bytes.size())
+            fail();
+        return;
+    }
+    std::copy(bytes.begin(), bytes.end(), m_data.get() + m_used);
+    m_used += bytes.size();
+}
+
+void OutputFile::commit()
+{
+    flush();
+    if (!m_file.commit())
+        fail();
+}
+
+void OutputFile::flush()
+{
+    // Stopping at the first failed write keeps a full disk from being filled further.
+    if (m_used > 0 && m_file.write(m_data.get(), m_used) != m_used)
+        fail();
+    m_used = 0;
+}
+
+void OutputFile::fail()
+{
+    const QString reason = m_file.errorString();
+    m_file.cancelWriting();
+    throw Exception(QStringLiteral("Cannot create ") + m_fileName
+                    + (reason.isEmpty() ? QString() : QStringLiteral(": ") + reason));
+}

@@ -1,0 +1,255 @@
+#include "U_PoolOps.h"
+
+#include "Exception.h"
+#include "U_PoolReader.h"
+#include "U_PoolWriter.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+namespace {
+
+// Messages of the operations, as the user sees them.
+const QString ReadFileError = QStringLiteral("Read File Error!");
+const QString ReadFileErrorOfTagDelete = QStringLiteral("Read FileError!");
+const QString CannotOpenFile = QStringLiteral("Cannot open file ");
+const QString ExportOntoPool = QStringLiteral("The tickets cannot be exported over the ticket file itself: ");
+
+QString reservedInLineMessage(int line, char c)
+{
+    const QString what = c == '\0' ? QStringLiteral("the character code 0") : u'"' + QChar::fromLatin1(c) + u'"';
+    return QStringLiteral("Line %1 cannot become a ticket: it holds %2, which the ticket file reserves.")
+        .arg(line)
+        .arg(what);
+}
+
+enum class EmptyPool { IsAnError, IsAPool };
+
+// Streams the pool's tickets through member(writer, numbers, passed) into a
+// new pool, runs atEnd(writer), and puts the new pool in place of the old.
+template<typename Member, typename AtEnd>
+void rewritePool(const QString &fileName, const QString &failMessage, EmptyPool empty, Member &&member, AtEnd &&atEnd)
+{
+    FileMapping pool;
+    const bool hasBytes = mapTicketPool(pool, fileName, failMessage);
+    if (!hasBytes && empty == EmptyPool::IsAnError)
+        throw Exception(failMessage);
+    TicketPoolWriter writer(fileName);
+    if (hasBytes) {
+        TicketPoolReader().read(pool.data(), pool.data() + pool.size(),
+                                [&](const std::vector<int> &numbers, bool passed) {
+                                    member(writer, numbers, passed);
+                                    return true;
+                                });
+    }
+    atEnd(writer);
+    pool.close();
+    writer.commit();
+}
+
+template<typename Member> void rewritePool(const QString &fileName, const QString &failMessage, Member &&member)
+{
+    rewritePool(fileName, failMessage, EmptyPool::IsAnError, member, [](TicketPoolWriter &) {});
+}
+
+// Calls line(text) for every line of the bytes; a line ends at CR, LF or
+// CR LF, and a break at the very end adds no empty line.
+template<typename OnLine> void forEachLine(QByteArrayView bytes, OnLine &&line)
+{
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (c != '\r' && c != '\n')
+            continue;
+        line(bytes.sliced(start, i - start));
+        if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < bytes.size())
+        line(bytes.sliced(start));
+}
+
+QByteArrayView trimmedControls(QByteArrayView line)
+{
+    const auto isControl = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+    while (!line.isEmpty() && isControl(line.front()))
+        line = line.sliced(1);
+    while (!line.isEmpty() && isControl(line.back()))
+        line.chop(1);
+    return line;
+}
+
+// Copies the numbers to out in ascending order. Tickets of pick games hold
+// three or four random digits, on which a general sort mispredicts nearly
+// every comparison; their networks of min and max have no branch to miss.
+void sortNumbers(const int *in, qsizetype count, int *out)
+{
+    // Arithmetic, not min and max, which the compiler turns back into a branch.
+    const auto order = [](int &a, int &b) {
+        const std::int64_t difference = std::int64_t(a) - b;
+        const std::int64_t belowBy = difference & (difference >> 63);
+        const int low = int(b + belowBy);
+        b = int(a - belowBy);
+        a = low;
+    };
+    if (count == 3) {
+        int a = in[0], b = in[1], c = in[2];
+        order(a, b);
+        order(b, c);
+        order(a, b);
+        out[0] = a, out[1] = b, out[2] = c;
+    } else if (count == 4) {
+        int a = in[0], b = in[1], c = in[2], d = in[3];
+        order(a, b);
+        order(c, d);
+        order(a, c);
+        order(b, d);
+        order(b, c);
+        out[0] = a, out[1] = b, out[2] = c, out[3] = d;
+    } else {
+        std::copy(in, in + count, out);
+        std::sort(out, out + count);
+    }
+}
+
+bool isSameFile(const QString &a, const QString &b)
+{
+    const QString canonicalA = QFileInfo(a).canonicalFilePath();
+    return !canonicalA.isEmpty() && canonicalA == QFileInfo(b).canonicalFilePath();
+}
+
+} // namespace
+
+void BuildPositionTickets(int positions, const QStringList &list1, const QStringList &list2, const QStringList &list3,
+                          const QStringList &list4, const QString &fileName)
+{
+    TicketPoolWriter writer(fileName);
+    if (positions == 3 || positions == 4) {
+        const std::array<const QStringList *, 4> lists = {&list1, &list2, &list3, &list4};
+        std::vector<std::vector<QByteArray>> texts(positions);
+        for (int p = 0; p < positions; ++p) {
+            for (const QString &text : *lists[p])
+                texts[p].push_back(text.toUtf8());
+        }
+        const bool anyEmpty = std::any_of(texts.begin(), texts.end(), [](const auto &t) { return t.empty(); });
+        // An odometer over the lists: the last position turns fastest.
+        std::vector<size_t> at(positions, 0);
+        while (!anyEmpty) {
+            for (int p = 0; p < positions; ++p)
+                writer.writeNumberText(texts[p][at[p]]);
+            writer.endTicket(true);
+            int p = positions - 1;
+            while (p >= 0 && ++at[p] == texts[p].size())
+                at[p--] = 0;
+            if (p < 0)
+                break;
+        }
+    }
+    writer.commit();
+}
+
+void ImportTicketsFromText(const QString &sourceFile, const QString &fileName)
+{
+    QFile source(sourceFile);
+    if (!source.open(QIODevice::ReadOnly))
+        throw Exception(CannotOpenFile + sourceFile);
+    const QByteArray text = source.readAll();
+    if (source.error() != QFileDevice::NoError)
+        throw Exception(CannotOpenFile + sourceFile);
+    source.close();
+
+    TicketPoolWriter writer(fileName);
+    int lineNumber = 0;
+    forEachLine(text, [&](QByteArrayView line) {
+        ++lineNumber;
+        for (const char c : trimmedControls(line)) {
+            if (c == ' ')
+                continue;
+            if (TicketPool::isReservedByte(c))
+                throw Exception(reservedInLineMessage(lineNumber, c));
+            writer.writeNumberText(QByteArrayView(&c, 1));
+        }
+        writer.endTicket(true);
+    });
+    writer.commit();
+}
+
+void ExportTicketsToText(const QString &fileName, const QString &targetFile)
+{
+    // Replacing the pool with its own text lines would lose every ticket.
+    if (isSameFile(fileName, targetFile))
+        throw Exception(ExportOntoPool + targetFile);
+    FileMapping pool;
+    if (!mapTicketPool(pool, fileName, ReadFileError))
+        throw Exception(ReadFileError);
+    OutputFile target(targetFile);
+    TicketPoolReader().read(pool.data(), pool.data() + pool.size(), [&](const std::vector<int> &numbers, bool) {
+        for (const int number : numbers) {
+            target.putNumber(number);
+            target.put(' ');
+        }
+        target.put("\r\n");
+        return true;
+    });
+    pool.close();
+    target.commit();
+}
+
+void AppendTicket(const QString &fileName, const std::vector<int> &numbers)
+{
+    rewritePool(
+        fileName, ReadFileError, EmptyPool::IsAPool,
+        [](TicketPoolWriter &writer, const std::vector<int> &ticket, bool passed) {
+            writer.writeTicket(ticket, passed);
+        },
+        [&](TicketPoolWriter &writer) { writer.writeTicket(numbers, true); });
+}
+
+void DeleteTicket(const QString &fileName, int ticketNumber)
+{
+    int place = 0;
+    rewritePool(fileName, ReadFileError, [&](TicketPoolWriter &writer, const std::vector<int> &ticket, bool passed) {
+        if (++place != ticketNumber)
+            writer.writeTicket(ticket, passed);
+    });
+}
+
+void SortTicketNumbers(const QString &fileName, bool allNumbers)
+{
+    std::vector<int> sorted;
+    rewritePool(fileName, ReadFileError, [&](TicketPoolWriter &writer, const std::vector<int> &ticket, bool passed) {
+        const size_t count = allNumbers || ticket.empty() ? ticket.size() : ticket.size() - 1;
+        sorted.resize(ticket.size());
+        sortNumbers(ticket.data(), qsizetype(count), sorted.data());
+        if (count < ticket.size())
+            sorted.back() = ticket.back();
+        writer.writeTicket(sorted, passed);
+    });
+}
+
+void DeleteXTagTickets(const QString &fileName)
+{
+    rewritePool(fileName, ReadFileError, [](TicketPoolWriter &writer, const std::vector<int> &ticket, bool passed) {
+        if (passed)
+            writer.writeTicket(ticket, true);
+    });
+}
+
+void DeleteBlankTagTickets(const QString &fileName)
+{
+    rewritePool(fileName, ReadFileErrorOfTagDelete,
+                [](TicketPoolWriter &writer, const std::vector<int> &ticket, bool passed) {
+                    if (!passed)
+                        writer.writeTicket(ticket, true);
+                });
+}
+
+QString RemoveSpaces(const QString &text)
+{
+    return QString(text).remove(u' ');
+}

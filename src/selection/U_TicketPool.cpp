@@ -1,0 +1,148 @@
+#include "U_TicketPool.h"
+
+#include "DataQuery.h"
+#include "Exception.h"
+#include "U_Globals.h"
+#include "U_PoolReader.h"
+#include "U_PoolScan.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <algorithm>
+#include <limits>
+#include <vector>
+
+namespace {
+
+// Messages of the failed readings, as the user sees them.
+const QString PageCountFailed = QStringLiteral("创建映射文件失败!");
+const QString TicketCountFailed = QStringLiteral("File read error!");
+const QString PageLoadFailed = QStringLiteral("File error!");
+
+// The only tables a page is loaded into: the name becomes part of the SQL.
+const QStringList PageTables = {QStringLiteral("Tickets")};
+
+// Whether a reader arriving at start, just after a page mark, holds no
+// number text, no numbers and no mark, so that reading may begin there. It
+// holds them only in a file no writer makes; that file is read from its start.
+bool isCleanPageStart(const char *begin, const char *start)
+{
+    if (start - begin < 2 || start[-2] != TicketPool::TicketEnd)
+        return false;
+    const char *p = start - 3;
+    while (p >= begin
+           && (*p == TicketPool::PassedMark || *p == TicketPool::FailedMark || *p == TicketPool::TicketEnd
+               || *p == TicketPool::PageMark))
+        --p;
+    return p < begin || *p == TicketPool::NumberEnd || *p == ' ' || *p == '\r';
+}
+
+struct PageRow
+{
+    QString numbers;
+    bool passed;
+};
+
+std::vector<PageRow> readPage(const char *begin, const char *end, int page)
+{
+    std::vector<PageRow> rows;
+    if (page < 1)
+        return rows;
+    const char *start = skipPages(begin, end, page - 1);
+    if (!start)
+        return rows;
+    int current = page;
+    if (start != begin && !isCleanPageStart(begin, start)) {
+        start = begin;
+        current = 1;
+    }
+    TicketPoolReader().read(
+        start, end,
+        [&](const std::vector<int> &numbers, bool passed) {
+            if (current == page) {
+                // Empty, not NULL, for a ticket without numbers.
+                QString text = QStringLiteral("");
+                for (size_t i = 0; i < numbers.size(); ++i) {
+                    if (i > 0)
+                        text += u' ';
+                    text += QString::number(numbers[i]);
+                }
+                rows.push_back({text, passed});
+            }
+            return true;
+        },
+        [&] { return ++current <= page; });
+    return rows;
+}
+
+void appendRows(DataQuery *query, const QString &tableName, const std::vector<PageRow> &rows)
+{
+    DataConnection *connection = query->connection();
+    qint64 id = (qint64(g_iCurrentPage) - 1) * TicketPool::TicketsPerPage;
+    connection->inTransaction([&] {
+        QSqlQuery insert(connection->database());
+        const auto fail
+            = [&] { throw Exception(query->objectName() + QStringLiteral(": ") + insert.lastError().text()); };
+        if (!insert.prepare(QStringLiteral("insert into ") + tableName + QStringLiteral(" values (?, ?, ?)")))
+            fail();
+        for (const PageRow &row : rows) {
+            insert.bindValue(0, QString::number(++id));
+            insert.bindValue(1, row.numbers);
+            insert.bindValue(2, row.passed ? QStringLiteral(" ") : QStringLiteral("x"));
+            if (!insert.exec())
+                fail();
+        }
+    });
+}
+
+// The counts of a mapped pool; zeros for a missing or empty one.
+template<typename Count> auto countInPool(const QString &fileName, const QString &failMessage, Count &&count)
+{
+    FileMapping pool;
+    const bool hasBytes = mapTicketPool(pool, fileName, failMessage);
+    return count(hasBytes ? pool.data() : nullptr, hasBytes ? pool.size() : 0);
+}
+
+int toInt(qint64 count)
+{
+    return int(std::min<qint64>(count, std::numeric_limits<int>::max()));
+}
+
+} // namespace
+
+int GetTicketPageCount(const QString &fileName)
+{
+    return toInt(countInPool(fileName, PageCountFailed, countPageMarks));
+}
+
+int GetTicketCount(const QString &fileName)
+{
+    return toInt(countInPool(fileName, TicketCountFailed, countTicketEnds));
+}
+
+TicketPoolCounts countTicketPool(const QString &fileName)
+{
+    const PoolByteCounts counts = countInPool(fileName, PageCountFailed, countPoolBytes);
+    return {toInt(counts.pageMarks), toInt(counts.ticketEnds)};
+}
+
+void LoadTicketPage(int page, DataQuery *query, const QString &fileName, const QString &tableName)
+{
+    if (!PageTables.contains(tableName))
+        throw Exception(QStringLiteral("No ticket page is loaded into the table ") + tableName);
+    query->setSql(QStringLiteral("Select * from ") + tableName);
+    query->open();
+
+    FileMapping pool;
+    if (!mapTicketPool(pool, fileName, PageLoadFailed))
+        return;
+    const std::vector<PageRow> rows = readPage(pool.data(), pool.data() + pool.size(), page);
+    pool.close();
+    if (rows.empty())
+        return;
+    appendRows(query, tableName, rows);
+    query->close();
+    query->open();
+    query->last();
+}

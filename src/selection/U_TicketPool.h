@@ -1,0 +1,34 @@
+// The ticket pool as the page view sees it: the number of pages and tickets
+// of a pool file, and the loader that copies one page of 100 tickets into the
+// ticket table of the database for the ticket grid.
+#pragma once
+
+#include <QString>
+
+class DataQuery;
+
+// The number of page marks in the whole file; 0 for a missing or empty file.
+// Throws Exception ("创建映射文件失败!") when the file cannot be read.
+int GetTicketPageCount(const QString &fileName);
+
+// The number of ticket ends in the whole file; 0 for a missing or empty file.
+// Throws Exception ("File read error!") when the file cannot be read.
+int GetTicketCount(const QString &fileName);
+
+struct TicketPoolCounts
+{
+    int pages;
+    int tickets;
+};
+
+// Both counts in one reading of the file, for a view that shows both; fails
+// as GetTicketPageCount does.
+TicketPoolCounts countTicketPool(const QString &fileName);
+
+// Reopens the query on "Select * from " + tableName and appends one row per
+// ticket of the page (ID, numbers joined by blanks, Tag " " or "x"), in one
+// transaction; the IDs count on from (g_iCurrentPage - 1) * 100. Deletes no
+// row. Afterwards the query stands on its last row. A missing or empty pool
+// appends nothing. Throws Exception ("File error!") when the pool cannot be
+// read, and for a table the program does not load pages into.
+void LoadTicketPage(int page, DataQuery *query, const QString &fileName, const QString &tableName);

@@ -1,0 +1,288 @@
+#include "DataQuery.h"
+#include "Exception.h"
+#include "PoolTestSupport.h"
+#include "ProgramFolder.h"
+#include "TestSupport.h"
+#include "U_DataMod.h"
+#include "U_Globals.h"
+#include "U_PoolWriter.h"
+#include "U_TicketPool.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+struct Row
+{
+    QString id;
+    QString numbers;
+    QString tag;
+    bool operator==(const Row &) const = default;
+};
+
+void PrintTo(const Row &row, std::ostream *out)
+{
+    *out << '{' << row.id.toStdString() << " \"" << row.numbers.toStdString() << "\" \"" << row.tag.toStdString()
+         << "\"}";
+}
+
+// The ticket table of a copy of the build's database.
+class TicketTableTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(QDir().mkpath(folder.file(QStringLiteral("Data"))));
+        const QString database = QStringLiteral("Data/Quarvel_data.mdb");
+        ASSERT_TRUE(QFile::copy(QStringLiteral(STELVANE_PROGRAM_DIR "/") + database, folder.file(database)));
+        ProgramFolder::setOverride(folder.path());
+        data = std::make_unique<TDataMod>();
+        query = data->QueTickets;
+        clearTable();
+    }
+    void TearDown() override
+    {
+        data.reset();
+        ProgramFolder::setOverride(QString());
+    }
+
+    void clearTable()
+    {
+        query->setSql(QStringLiteral("delete from Tickets"));
+        query->execSql();
+    }
+
+    std::vector<Row> load(int page)
+    {
+        g_iCurrentPage = page;
+        LoadTicketPage(page, query, pool, QStringLiteral("Tickets"));
+        return rows();
+    }
+
+    std::vector<Row> rows() const
+    {
+        std::vector<Row> result;
+        for (int r = 0; r < query->recordCount(); ++r) {
+            EXPECT_FALSE(query->value(r, QStringLiteral("Tickets")).isNull());
+            result.push_back({query->text(r, QStringLiteral("ID")), query->text(r, QStringLiteral("Tickets")),
+                              query->text(r, QStringLiteral("Tag"))});
+        }
+        return result;
+    }
+
+    // The rows a page of these tickets must give.
+    static std::vector<Row> pageRows(const std::vector<Ticket> &tickets, int page)
+    {
+        std::vector<Row> expected;
+        for (int i = (page - 1) * 100; i < std::min<int>(page * 100, int(tickets.size())); ++i) {
+            QStringList numbers;
+            for (const int n : tickets[i].numbers)
+                numbers.append(QString::number(n));
+            expected.push_back({QString::number(i + 1), numbers.join(u' '),
+                                tickets[i].passed ? QStringLiteral(" ") : QStringLiteral("x")});
+        }
+        return expected;
+    }
+
+    TempFolder folder;
+    std::unique_ptr<TDataMod> data;
+    DataQuery *query = nullptr;
+    QString pool = folder.file(QStringLiteral("Data/Tickets.Txt"));
+};
+
+struct ByteCase
+{
+    const char *name;
+    QByteArray bytes;
+    int page;
+    int pages;
+    int tickets;
+    std::vector<Row> rows;
+};
+
+TEST_F(TicketTableTest, ReadingRulesGiveCountsAndPageRows)
+{
+    const QString blank = QStringLiteral(" ");
+    const QString x = QStringLiteral("x");
+    const auto row = [](int id, const char *numbers, const QString &tag) {
+        return Row {QString::number(id), QString::fromLatin1(numbers), tag};
+    };
+    const std::vector<ByteCase> cases = {
+        {"three tickets",
+         "3k7k1ktw0k5k5kyw9k9k2ktwp",
+         1,
+         1,
+         3,
+         {row(1, "3 7 1", blank), row(2, "0 5 5", x), row(3, "9 9 2", blank)}},
+        {"zero bytes", "", 1, 0, 0, {}},
+        {"every k ends a number", "12k3ktw", 1, 0, 1, {row(1, "12 3", blank)}},
+        {"k after k is a zero", "5kk7ktwp", 1, 1, 1, {row(1, "5 0 7", blank)}},
+        {"a ticket without numbers", "twp", 1, 1, 1, {row(1, "", blank)}},
+        {"leading zeros dropped", "05k1kywp", 1, 1, 1, {row(1, "5 1", x)}},
+        {"blank and CR end numbers", "1 2\r3ktwp", 1, 1, 1, {row(1, "1 2 3", blank)}},
+        {"atol on odd texts",
+         "+7k-3k\t9ka5k5ak99999999999k-99999999999ktwp",
+         1,
+         1,
+         1,
+         {row(1, "7 -3 9 0 5 2147483647 -2147483648", blank)}},
+        {"the last mark wins", "1kytw2kw3ktyw", 1, 0, 3, {row(1, "1", blank), row(2, "2", blank), row(3, "3", x)}},
+        {"LF stops the loader, not the counters", "1ktwp\n2ktwp3ktwp", 1, 3, 3, {row(1, "1", blank)}},
+        {"nothing after LF loads", "1ktwp\n2ktwp3ktwp", 2, 3, 3, {}},
+        {"NUL stops the loader, not the counters",
+         QByteArray("1ktw\0"
+                    "2ktwp",
+                    10),
+         1,
+         1,
+         2,
+         {row(1, "1", blank)}},
+        {"a page past the marks", "1ktwp2ktwp", 3, 2, 2, {}},
+        {"page 0", "1ktwp", 0, 1, 1, {}},
+        {"tickets after the last mark load as one more page", "1ktwp2ktw", 2, 1, 2, {row(101, "2", blank)}},
+        // A number text is not ended by a ticket or page end, so it carries over.
+        {"text carried over a page mark", "7ktw5p8ktwp", 2, 2, 2, {row(101, "58", blank)}},
+        {"text carried over a ticket end", "1kt4wp2ktwp", 2, 2, 2, {row(101, "42", blank)}},
+    };
+    for (const ByteCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        folder.write(QStringLiteral("Data/Tickets.Txt"), c.bytes);
+        EXPECT_EQ(GetTicketPageCount(pool), c.pages);
+        EXPECT_EQ(GetTicketCount(pool), c.tickets);
+        const TicketPoolCounts counts = countTicketPool(pool);
+        EXPECT_EQ(counts.pages, c.pages);
+        EXPECT_EQ(counts.tickets, c.tickets);
+        clearTable();
+        EXPECT_EQ(load(c.page), c.rows);
+    }
+}
+
+TEST_F(TicketTableTest, MissingPoolIsEmptyAndLeavesTheTableAsItWas)
+{
+    query->setSql(QStringLiteral("insert into Tickets values (7, '1 2 3', ' ')"));
+    query->execSql();
+    EXPECT_EQ(GetTicketPageCount(pool), 0);
+    EXPECT_EQ(GetTicketCount(pool), 0);
+    EXPECT_EQ(load(1), (std::vector<Row> {{QStringLiteral("7"), QStringLiteral("1 2 3"), QStringLiteral(" ")}}));
+    EXPECT_TRUE(query->isOpen());
+    EXPECT_EQ(query->sql(), QStringLiteral("Select * from Tickets"));
+}
+
+TEST_F(TicketTableTest, PoolOf250TicketsPagesByHundreds)
+{
+    const std::vector<Ticket> tickets = numberedTickets(250);
+    const QByteArray bytes = poolBytes(tickets);
+    folder.write(QStringLiteral("Data/Tickets.Txt"), bytes);
+    EXPECT_EQ(bytes.count('p'), 3);
+    EXPECT_EQ(GetTicketPageCount(pool), 3);
+    EXPECT_EQ(GetTicketCount(pool), 250);
+    for (int page = 1; page <= 4; ++page) {
+        SCOPED_TRACE(page);
+        clearTable();
+        EXPECT_EQ(load(page), pageRows(tickets, page));
+    }
+    EXPECT_EQ(load(3).size(), 50u);
+}
+
+TEST_F(TicketTableTest, LoaderAppendsToWhatTheTableHoldsAndStandsOnTheLastRow)
+{
+    folder.write(QStringLiteral("Data/Tickets.Txt"), poolBytes(numberedTickets(125)));
+    load(2);
+    g_iCurrentPage = 2;
+    LoadTicketPage(2, query, pool, QStringLiteral("Tickets"));
+    ASSERT_EQ(query->recordCount(), 50);
+    EXPECT_EQ(query->currentRow(), 49);
+    EXPECT_EQ(query->text(49, QStringLiteral("ID")), QStringLiteral("125"));
+    EXPECT_EQ(query->sql(), QStringLiteral("Select * from Tickets"));
+
+    // The IDs follow the page on screen, not the page read.
+    clearTable();
+    g_iCurrentPage = 5;
+    LoadTicketPage(1, query, pool, QStringLiteral("Tickets"));
+    EXPECT_EQ(query->text(0, QStringLiteral("ID")), QStringLiteral("401"));
+}
+
+// Long pools are passed over to the page asked for; every page must come out
+// as a reading from the first byte gives it, whatever stands where.
+TEST_F(TicketTableTest, EveryPageOfALongPoolLoadsWhatAFullReadingGives)
+{
+    std::vector<Ticket> tickets = numberedTickets(1234);
+    tickets[517].numbers = {123, 45};
+    tickets[998].numbers = {};
+    // Tabs and other low bytes are passed over on the way, as atol skips a leading tab.
+    QByteArray bytes = poolBytes(tickets);
+    for (const qsizetype at : {qsizetype(2500), qsizetype(9000), qsizetype(9001)}) {
+        const qsizetype number = bytes.indexOf('k', at) + 1;
+        bytes.insert(number, at == 9001 ? '\v' : '\t');
+    }
+    folder.write(QStringLiteral("Data/Tickets.Txt"), bytes);
+    for (int page = 1; page <= 14; ++page) {
+        SCOPED_TRACE(page);
+        clearTable();
+        EXPECT_EQ(load(page), pageRows(tickets, page));
+    }
+
+    // An LF inside page 7 ends the readable pool there.
+    QByteArray cut = poolBytes(tickets);
+    const qsizetype sixth = [&] {
+        qsizetype at = -1;
+        for (int i = 0; i < 6; ++i)
+            at = cut.indexOf('p', at + 1);
+        return at;
+    }();
+    const qsizetype lineFeed = cut.indexOf('w', sixth + 200) + 1;
+    cut.insert(lineFeed, '\n');
+    folder.write(QStringLiteral("Data/Tickets.Txt"), cut);
+    EXPECT_EQ(GetTicketPageCount(pool), 13);
+    EXPECT_EQ(GetTicketCount(pool), 1234);
+    clearTable();
+    const std::vector<Row> page7 = load(7);
+    ASSERT_FALSE(page7.empty());
+    EXPECT_LT(page7.size(), 100u);
+    std::vector<Row> whole7 = pageRows(tickets, 7);
+    whole7.resize(page7.size());
+    EXPECT_EQ(page7, whole7);
+    clearTable();
+    EXPECT_TRUE(load(8).empty());
+}
+
+TEST_F(TicketTableTest, CountersCountEveryByteOfLargeFiles)
+{
+    // Long runs of one byte and bytes the reader stops at, in blocks of all sizes.
+    QByteArray bytes(70000, 'p');
+    bytes += QByteArray(333, 'w') + QByteArray(3, '\0') + "ppw\nw" + QByteArray(17, 'k');
+    for (int i = 0; i < 5000; ++i)
+        bytes += char("pwk\0\nt"[i % 6]);
+    folder.write(QStringLiteral("Data/Tickets.Txt"), bytes);
+    const int pages = int(std::count(bytes.begin(), bytes.end(), 'p'));
+    const int tickets = int(std::count(bytes.begin(), bytes.end(), 'w'));
+    EXPECT_EQ(GetTicketPageCount(pool), pages);
+    EXPECT_EQ(GetTicketCount(pool), tickets);
+    EXPECT_EQ(countTicketPool(pool).pages, pages);
+    EXPECT_EQ(countTicketPool(pool).tickets, tickets);
+}
+
+TEST_F(TicketTableTest, AnUnreadablePoolRaisesEachRoutinesMessage)
+{
+    query->setSql(QStringLiteral("insert into Tickets values (7, '1 2 3', ' ')"));
+    query->execSql();
+    ASSERT_TRUE(QDir().mkpath(pool));
+    EXPECT_EQ(thrownMessage([&] { GetTicketPageCount(pool); }), QStringLiteral("创建映射文件失败!"));
+    EXPECT_EQ(thrownMessage([&] { GetTicketCount(pool); }), QStringLiteral("File read error!"));
+    EXPECT_EQ(thrownMessage([&] { countTicketPool(pool); }), QStringLiteral("创建映射文件失败!"));
+    EXPECT_EQ(thrownMessage([&] { load(1); }), QStringLiteral("File error!"));
+    EXPECT_TRUE(query->isOpen());
+    EXPECT_EQ(rows().size(), 1u);
+
+    // A table name becomes SQL text, so only the ticket table is accepted.
+    EXPECT_THROW(LoadTicketPage(1, query, pool, QStringLiteral("Tickets; drop table lottery")), Exception);
+    EXPECT_EQ(query->sql(), QStringLiteral("Select * from Tickets"));
+}
+
+} // namespace
