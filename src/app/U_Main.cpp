@@ -54,7 +54,6 @@ const char *const PendingCommands[] = {
     "ClearFiltersValue2",
     "Default2",
     "FilteringNow2",
-    "buildTickets1",
     "CheckWinning1",
     "SaveTicketsFile1",
     "LoadTicketsFile2",
@@ -80,7 +79,6 @@ const char *const PendingCommands[] = {
     "BtnInsertImage",
     "BtnOK",
     // pop-up menus
-    "BuildeTickets1",
     "SelectAllFilters1",
     "UnselectAllFilters1",
     "SaveFilters1",
@@ -89,7 +87,6 @@ const char *const PendingCommands[] = {
     "Default1",
     "FilteringNow1",
     "FiltersReport1",
-    "GotoSpecifyPage1",
     "SavetoTicketsFile1",
     "LoadTicketsFile1",
     "LoadDrawings1",
@@ -110,14 +107,10 @@ const char *const PendingCommands[] = {
     "ShowLastFilteringReport1",
     // buttons
     "RzButton50",
-    "pickRzMenuButton",
     "gensteRzBitBtn",
     "RzBitBtn15",
     "RzBitBtn16",
     "RzBitBtn17",
-    "RzButton85",
-    "BitBtnPrior",
-    "BitBtnNext",
     "RzBitBtn5",
     "RzBitBtn11",
     "RzBitBtn14",
@@ -128,7 +121,6 @@ const char *const PendingCommands[] = {
     "RzBitBtn9",
     "RzBitBtn10",
     "RzBitBtn7",
-    "BitBtnBuild",
     "BitBtnFiltering",
     "RzBitBtn1",
 };
@@ -252,8 +244,8 @@ void TfrmMaim::createPopupMenus()
                         {"N6", nullptr},
                         {"FiltersReport1", "Filters Report"}});
     PopupMenu3 = build("PopupMenu3",
-                       {{"GotoSpecifyPage1", "Goto Specify Page"},
-                        {"N7", nullptr},
+                       {{"Goto1", "Goto Specify Page"},
+                        {"N13", nullptr},
                         {"SavetoTicketsFile1", "Save Tickets File"},
                         {"LoadTicketsFile1", "Load Tickets File"},
                         {"LoadDrawings1", "Load Drawings..."},
@@ -270,7 +262,7 @@ void TfrmMaim::createPopupMenus()
                         {"NumbersStatistics1", "Tickets Numbers Statistics"},
                         {"N12", nullptr},
                         {"CopySelected1", "Copy Selected..."},
-                        {"N13", nullptr},
+                        {"N20", nullptr},
                         {"AddBonusNumber1", "Add Bonus Number"},
                         {"N14", nullptr},
                         {"StatNumbersCont1", "Numbers Frequency"},
@@ -282,8 +274,9 @@ void TfrmMaim::createPopupMenus()
                         {"PrintTickets1", "Print Tickets"},
                         {"N19", nullptr},
                         {"ShowLastFilteringReport1", "Filters Report"}});
-    action(QStringLiteral("GotoSpecifyPage1"))->setVisible(false);
-    action(QStringLiteral("N7"))->setVisible(false);
+    // Going to a page exists as a command but is not offered.
+    action(QStringLiteral("Goto1"))->setVisible(false);
+    action(QStringLiteral("N13"))->setVisible(false);
     PopupMenu4 = build("PopupMenu4",
                        {{"Before1Numbers1", "Before 1 Drawings Numbers"},
                         {"Before3Numbers1", "Before 2 Drawings Numbers"},
@@ -413,6 +406,7 @@ void TfrmMaim::bindCommands()
     bind("ContactUs1", &TfrmMaim::ContactUs1Click);
     bind("SubmitBug1", &TfrmMaim::ContactUs1Click);
     bindSelectionPanel();
+    bindTicketView();
 
     connect(ComboDrawndata, &QComboBox::currentIndexChanged, this,
             [this] { runCommand([this] { ComboDrawndataChange(); }); });

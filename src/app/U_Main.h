@@ -90,6 +90,22 @@ public:
     void SaveSelectedNumbers1Click();
     void LoadSelectedNumbers1Click();
 
+    // Ticket generation and the page view of the pool.
+    void BitBtnBuildClick();
+    void RefreshTicketView(); // after the pool's content changed: recount, page 1
+    void ShowTicketPage(); // after a page change or an edit in place
+    void BitBtnPriorClick();
+    void BitBtnNextClick();
+    void Goto1Click();
+
+    // Random lines and the selection from past drawings.
+    void GenRzPageControlChange();
+    void RzButton85Click();
+    void Before1Numbers1Click(QAction *sender);
+    // Per position 1 to g_iPositions, the distinct numbers that stood there in
+    // the last count drawings, ascending.
+    std::vector<std::vector<int>> GetBeforeDrawingsNumbers(int count);
+
     // Marks the buttons of the position whose values are in the list selected
     // (hidden ones too, running no handler) and makes the list the position's selection.
     void markSelected(int position, const std::vector<int> &numbers);
@@ -110,6 +126,9 @@ protected:
 
 private:
     void bindSelectionPanel();
+    void bindTicketView();
+    void emptyTicketsTable();
+    void loadTicketPageAndShowHint();
     void clearPosition(int position);
     void selectAllOfPosition(int position);
     void pressRowClear(int position);

@@ -278,8 +278,8 @@ private slots:
     void pendingCommandsAreDisabledAndNoneIsSilent()
     {
         start();
-        QVERIFY(!frmMaim->BitBtnBuild->isEnabled());
-        QVERIFY(!frmMaim->action(QStringLiteral("buildTickets1"))->isEnabled());
+        QVERIFY(!frmMaim->BitBtnFiltering->isEnabled());
+        QVERIFY(!frmMaim->action(QStringLiteral("SaveTicketsFile1"))->isEnabled());
         QVERIFY(frmMaim->action(QStringLiteral("About1"))->isEnabled());
         QVERIFY(frmMaim->action(QStringLiteral("Exit1"))->isEnabled());
         QCOMPARE(frmMaim->MainMenu1->actions().size(), 6);
