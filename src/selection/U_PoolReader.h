@@ -126,21 +126,44 @@ template<typename OnTicket, typename OnPage>
 const char *TicketPoolReader::read(const char *begin, const char *end, OnTicket &&onTicket, OnPage &&onPage)
 {
     using namespace PoolReaderDetail;
+    const auto classOf = [](const char *at) { return Classes[static_cast<unsigned char>(*at)]; };
+    const auto endTicket = [&] {
+        const bool goOn = onTicket(std::as_const(m_numbers), m_passed);
+        m_numbers.clear();
+        m_passed = true;
+        return goOn;
+    };
     for (const char *p = begin; p != end; ++p) {
-        const auto c = static_cast<unsigned char>(*p);
-        if (Classes[c] == Digit && m_text.isEmpty()) {
-            // Most numbers are a few digits and their end: take them whole
+        if (classOf(p) == Digit && m_text.isEmpty()) {
+            // Nearly every ticket is numbers of a few digits, each with its
+            // end, then a mark and the ticket end: take such a run whole
             // instead of a byte at a time. Nine digits always fit an int.
             const char *q = p;
-            int value = 0;
-            while (q != end && q - p < 9 && Classes[static_cast<unsigned char>(*q)] == Digit)
-                value = value * 10 + (*q++ - '0');
-            if (q != end && Classes[static_cast<unsigned char>(*q)] == EndOfNumber) {
+            while (q != end && classOf(q) == Digit) {
+                const char *const number = q;
+                int value = 0;
+                while (q != end && q - number < 9 && classOf(q) == Digit)
+                    value = value * 10 + (*q++ - '0');
+                if (q == end || classOf(q) != EndOfNumber) {
+                    q = number;
+                    break;
+                }
                 m_numbers.push_back(value);
-                p = q;
+                ++q;
+            }
+            if (end - q >= 2 && (*q == TicketPool::PassedMark || *q == TicketPool::FailedMark)
+                && q[1] == TicketPool::TicketEnd) {
+                m_passed = *q == TicketPool::PassedMark;
+                if (!endTicket())
+                    return q + 2;
+                q += 2;
+            }
+            if (q != p) {
+                p = q - 1;
                 continue;
             }
         }
+        const auto c = static_cast<unsigned char>(*p);
         switch (Classes[c]) {
         case Digit:
             m_text.addDigit(c - '0');
@@ -157,15 +180,11 @@ const char *TicketPoolReader::read(const char *begin, const char *end, OnTicket 
         case Failed:
             m_passed = false;
             break;
-        case EndOfTicket: {
+        case EndOfTicket:
             // The text of an unfinished number carries over, as the rules say.
-            const bool goOn = onTicket(std::as_const(m_numbers), m_passed);
-            m_numbers.clear();
-            m_passed = true;
-            if (!goOn)
+            if (!endTicket())
                 return p + 1;
             break;
-        }
         case Page:
             if (!onPage())
                 return p + 1;

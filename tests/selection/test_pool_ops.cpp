@@ -1,7 +1,6 @@
 #include "PoolTestSupport.h"
 #include "TestSupport.h"
 #include "U_PoolOps.h"
-#include "U_PoolWriter.h"
 
 #include <gtest/gtest.h>
 

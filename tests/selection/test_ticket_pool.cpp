@@ -5,7 +5,6 @@
 #include "TestSupport.h"
 #include "U_DataMod.h"
 #include "U_Globals.h"
-#include "U_PoolWriter.h"
 #include "U_TicketPool.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,196 @@
+// The ticket pool on a generated pool of 1,200,000 four-digit tickets: the
+// page and ticket counters and the loader of the last page against a plain
+// memchr count of page marks over the same mapped file, the rewrites against
+// copying the file the way the program copies user data, and the generator of
+// all 10,000 four-digit tickets.
+
+#include "DataQuery.h"
+#include "FileMapping.h"
+#include "FileUtil.h"
+#include "RatioReporter.h"
+#include "U_Globals.h"
+#include "U_PoolOps.h"
+#include "U_PoolWriter.h"
+#include "U_TicketPool.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <unistd.h>
+
+#include <cstring>
+#include <memory>
+#include <random>
+
+namespace {
+
+constexpr int PoolTickets = 1200000;
+
+// A database for the page loader, in the given folder.
+struct TicketTable
+{
+    QTemporaryDir dir;
+    DataConnection connection {QStringLiteral("bench")};
+    DataQuery query {QStringLiteral("QueTickets"), &connection};
+
+    explicit TicketTable(const QString &folder)
+        : dir(folder + QStringLiteral("/bench_pool.XXXXXX"))
+    {
+        const QString database = dir.filePath(QStringLiteral("bench.mdb"));
+        QFile(database).open(QIODevice::WriteOnly);
+        connection.open(database);
+        query.setSql(QStringLiteral("CREATE TABLE Tickets (ID INTEGER, Tickets TEXT, Tag TEXT)"));
+        query.execSql();
+    }
+};
+
+struct Fixture
+{
+    QTemporaryDir dir;
+    QString master = dir.filePath(QStringLiteral("master.Txt"));
+    QString pool = dir.filePath(QStringLiteral("Tickets.Txt"));
+    QString copy = dir.filePath(QStringLiteral("copy.Txt"));
+    // The database on the disk, as the program keeps it, and in memory, where
+    // committing a page costs no wait for the disk.
+    TicketTable onDisk {QDir::tempPath()};
+    TicketTable inMemory {QStringLiteral("/dev/shm")};
+
+    Fixture()
+    {
+        std::mt19937 random(20261212);
+        std::uniform_int_distribution<int> digit(0, 9);
+        TicketPoolWriter writer(master);
+        for (int i = 0; i < PoolTickets; ++i) {
+            const int numbers[] = {digit(random), digit(random), digit(random), digit(random)};
+            writer.writeTicket(numbers, i % 3 != 0);
+        }
+        writer.commit();
+    }
+
+    // A fresh pool, already written to the disk, so that the writing back of
+    // the copy does not run into the rewrite's own writing.
+    void restorePool() const
+    {
+        QFile::remove(pool);
+        QFile::copy(master, pool);
+        QFile file(pool);
+        if (file.open(QIODevice::ReadOnly))
+            ::fsync(file.handle());
+    }
+};
+
+Fixture &fixture()
+{
+    static Fixture f;
+    return f;
+}
+
+int memchrPageMarks(const QString &fileName)
+{
+    FileMapping mapping(fileName);
+    int count = 0;
+    const char *p = mapping.data();
+    const char *const end = p + mapping.size();
+    while ((p = static_cast<const char *>(std::memchr(p, 'p', end - p)))) {
+        ++count;
+        ++p;
+    }
+    return count;
+}
+
+void MemchrCount(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(memchrPageMarks(fixture().master));
+}
+
+void PageAndTicketCount(benchmark::State &state)
+{
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(GetTicketPageCount(fixture().master));
+        benchmark::DoNotOptimize(GetTicketCount(fixture().master));
+    }
+}
+
+void PageAndTicketCountInOneReading(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(countTicketPool(fixture().master));
+}
+
+void loadLastPage(benchmark::State &state, TicketTable &table)
+{
+    const int lastPage = GetTicketPageCount(fixture().master);
+    g_iCurrentPage = lastPage;
+    for (auto _ : state) {
+        state.PauseTiming();
+        table.query.setSql(QStringLiteral("delete from Tickets"));
+        table.query.execSql();
+        state.ResumeTiming();
+        LoadTicketPage(lastPage, &table.query, fixture().master, QStringLiteral("Tickets"));
+    }
+    state.counters["rows"] = table.query.recordCount();
+}
+
+void LoadLastPage(benchmark::State &state)
+{
+    loadLastPage(state, fixture().inMemory);
+}
+
+void LoadLastPageDatabaseOnDisk(benchmark::State &state)
+{
+    loadLastPage(state, fixture().onDisk);
+}
+
+void CopyPool(benchmark::State &state)
+{
+    for (auto _ : state)
+        FileUtil::copyFileAtomically(fixture().master, fixture().copy);
+}
+
+template<typename Rewrite> void rewriteBench(benchmark::State &state, Rewrite rewrite)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        fixture().restorePool();
+        state.ResumeTiming();
+        rewrite(fixture().pool);
+    }
+}
+
+void DeleteFailedTickets(benchmark::State &state)
+{
+    rewriteBench(state, [](const QString &pool) { DeleteXTagTickets(pool); });
+}
+
+void SortNumbers(benchmark::State &state)
+{
+    rewriteBench(state, [](const QString &pool) { SortTicketNumbers(pool, true); });
+}
+
+void BuildAll4DigitTickets(benchmark::State &state)
+{
+    const QStringList digits = QString::fromLatin1("0 1 2 3 4 5 6 7 8 9").split(u' ');
+    for (auto _ : state)
+        BuildPositionTickets(4, digits, digits, digits, digits, fixture().copy);
+}
+
+BENCHMARK(PageAndTicketCount)->Unit(benchmark::kMillisecond);
+BENCHMARK(MemchrCount)->Name("PageAndTicketCount_Baseline")->Unit(benchmark::kMillisecond);
+BENCHMARK(PageAndTicketCountInOneReading)->Unit(benchmark::kMillisecond);
+BENCHMARK(MemchrCount)->Name("PageAndTicketCountInOneReading_Baseline")->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadLastPage)->Unit(benchmark::kMillisecond);
+BENCHMARK(MemchrCount)->Name("LoadLastPage_Baseline")->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadLastPageDatabaseOnDisk)->Unit(benchmark::kMillisecond);
+BENCHMARK(MemchrCount)->Name("LoadLastPageDatabaseOnDisk_Baseline")->Unit(benchmark::kMillisecond);
+BENCHMARK(DeleteFailedTickets)->Unit(benchmark::kMillisecond);
+BENCHMARK(CopyPool)->Name("DeleteFailedTickets_Baseline")->Unit(benchmark::kMillisecond);
+BENCHMARK(SortNumbers)->Unit(benchmark::kMillisecond);
+BENCHMARK(CopyPool)->Name("SortNumbers_Baseline")->Unit(benchmark::kMillisecond);
+BENCHMARK(BuildAll4DigitTickets)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+STELVANE_BENCHMARK_MAIN()
