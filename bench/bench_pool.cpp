@@ -8,6 +8,7 @@
 #include "FileMapping.h"
 #include "FileUtil.h"
 #include "RatioReporter.h"
+#include "TicketTable.h"
 #include "U_Globals.h"
 #include "U_PoolOps.h"
 #include "U_PoolWriter.h"
@@ -27,24 +28,6 @@
 namespace {
 
 constexpr int PoolTickets = 1200000;
-
-// A database for the page loader, in the given folder.
-struct TicketTable
-{
-    QTemporaryDir dir;
-    DataConnection connection {QStringLiteral("bench")};
-    DataQuery query {QStringLiteral("QueTickets"), &connection};
-
-    explicit TicketTable(const QString &folder)
-        : dir(folder + QStringLiteral("/bench_pool.XXXXXX"))
-    {
-        const QString database = dir.filePath(QStringLiteral("bench.mdb"));
-        QFile(database).open(QIODevice::WriteOnly);
-        connection.open(database);
-        query.setSql(QStringLiteral("CREATE TABLE Tickets (ID INTEGER, Tickets TEXT, Tag TEXT)"));
-        query.execSql();
-    }
-};
 
 struct Fixture
 {

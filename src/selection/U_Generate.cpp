@@ -92,9 +92,11 @@ void TfrmMaim::BitBtnBuildClick()
 void TfrmMaim::RefreshTicketView()
 {
     emptyTicketsTable();
-    i_TotalPage = GetTicketPageCount(g_sTicketsFile);
+    // Pages and tickets in one reading of the pool.
+    const TicketPoolCounts counts = countTicketPool(g_sTicketsFile);
+    i_TotalPage = counts.pages;
     LabelPage->setText(QStringLiteral("Total: %1 Pages.").arg(i_TotalPage));
-    iz_Count = GetTicketCount(g_sTicketsFile);
+    iz_Count = counts.tickets;
     LabelTotal->setText(QStringLiteral("Total: %1 Tickets.").arg(iz_Count));
     g_iCurrentPage = 1;
     try {
