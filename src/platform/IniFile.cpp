@@ -2,9 +2,9 @@
 
 #include "Convert.h"
 #include "Exception.h"
+#include "FileUtil.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <optional>
 
@@ -151,8 +151,7 @@ void IniFile::writeString(const QString &section, const QString &key, const QStr
         bytes += line.toUtf8();
         bytes += "\r\n";
     }
-    QSaveFile file(m_fileName);
-    if (m_fileName.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    if (m_fileName.isEmpty() || !FileUtil::writeFileAtomically(m_fileName, bytes))
         throw Exception(QStringLiteral("Unable to write to ") + m_fileName);
 }
 
