@@ -49,9 +49,6 @@ const char *const PendingCommands[] = {
     "SameTheTimeAppearCountAnalyze1",
     "DraingsAnalyze1",
     "ChartGraph1",
-    "SelectAllFilters2",
-    "UnselectAllFilters2",
-    "ClearFiltersValue2",
     "Default2",
     "FilteringNow2",
     "CheckWinning1",
@@ -79,11 +76,8 @@ const char *const PendingCommands[] = {
     "BtnInsertImage",
     "BtnOK",
     // pop-up menus
-    "SelectAllFilters1",
-    "UnselectAllFilters1",
     "SaveFilters1",
     "LoadFilters1",
-    "ClearFiltersValue1",
     "Default1",
     "FilteringNow1",
     "FiltersReport1",
@@ -410,8 +404,7 @@ void TfrmMaim::bindCommands()
 
     connect(ComboDrawndata, &QComboBox::currentIndexChanged, this,
             [this] { runCommand([this] { ComboDrawndataChange(); }); });
-    connect(RzPageControl2, &QTabWidget::currentChanged, this,
-            [this] { runCommand([this] { RzPageControl2Change(); }); });
+    bindFilterGrids();
 }
 
 void TfrmMaim::disablePendingCommands()
@@ -460,6 +453,9 @@ void TfrmMaim::FormShow()
     DataMod->QueFilters->first();
     if (!DBGridEhTickets->model()) {
         DataMod->FiltersSource->setDisplayLabel(QStringLiteral("Condition_Caption"), QStringLiteral("Filter Name"));
+        DataMod->FiltersSource->setCheckField(QStringLiteral("Checked"));
+        connect(DataMod->FiltersSource, &DataSource::checkToggled, this,
+                [this](int row, bool checked) { runCommand([&] { DBGridEhFBaseColumns1UpdateData(row, checked); }); });
         DBGridEhTickets->setModel(DataMod->TicketsSource);
         showColumns(DBGridEhTickets,
                     {{QStringLiteral("ID"), 60}, {QStringLiteral("Tickets"), 130}, {QStringLiteral("Tag"), 40}});
@@ -510,25 +506,6 @@ void TfrmMaim::showPositionFourRow(bool show)
         widget->setHidden(!show);
     for (int tag = 31; tag <= 40; ++tag)
         digitButtons[tag - 1]->setHidden(!show);
-}
-
-void TfrmMaim::RzPageControl2Change()
-{
-    QString sql;
-    if (RzPageControl2->currentWidget() == TabSheet4)
-        sql = QStringLiteral("Select * from Filters where Condition_Type = '1'");
-    else if (RzPageControl2->currentWidget() == TabSheet5)
-        sql = QStringLiteral("Select * from Filters where Condition_Type = '2' or Condition_Type = '3'");
-    else
-        return;
-    DataMod->QueFilters->close();
-    DataMod->QueFilters->setSql(sql);
-    DataMod->QueFilters->open();
-}
-
-void TfrmMaim::BuildFiltersDefaultValue()
-{
-    // Default conditions from the last drawings come with the filter editor.
 }
 
 void TfrmMaim::About1Click()

@@ -14,6 +14,7 @@
 #include <vector>
 
 class DigitButton;
+class QLineEdit;
 class QProgressBar;
 class QTableView;
 
@@ -62,7 +63,18 @@ public:
     void SaveCurrentSet();
 
     void BuildFiltersDefaultValue();
+    void Default1Click();
     void RzPageControl2Change();
+
+    // Filter grids ("Setup 2").
+    QLineEdit *condDBEditEh; // read-only condition editor over the selected condition cell
+    QAction *condEditButton; // its ellipsis button: the condition dialog of the row
+    void DBGridEhFBaseColumns1UpdateData(int row, bool checked);
+    void DBGridEhFBaseCellClick(const QModelIndex &index);
+    void DBGridEhTicketsColEnter();
+    void SelectAllFilters1Click();
+    void UnselectAllFilters1Click();
+    void ClearFiltersValue1Click();
 
     // Selection panel ("Standard" tab). A digit button's click toggles it;
     // each row has its own handler of the same behaviour.
@@ -125,6 +137,10 @@ protected:
     bool event(QEvent *event) override;
 
 private:
+    void bindFilterGrids();
+    void placeConditionEditor();
+    void setAllChecked(bool checked);
+    QTableView *visibleFilterGrid() const;
     void bindSelectionPanel();
     void bindTicketView();
     void emptyTicketsTable();

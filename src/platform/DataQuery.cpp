@@ -3,6 +3,7 @@
 #include "Exception.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUrl>
@@ -118,11 +119,16 @@ void DataQuery::bindValue(const QString &placeholder, const QVariant &value)
 
 QSqlQuery DataQuery::prepared() const
 {
+    return prepared(m_sql);
+}
+
+QSqlQuery DataQuery::prepared(const QString &statement) const
+{
     if (!m_connection || !m_connection->isOpen())
         throw Exception(objectName() + QStringLiteral(": the database is not open"));
     QSqlQuery query(m_connection->database());
     query.setForwardOnly(true);
-    if (!query.prepare(m_sql))
+    if (!query.prepare(statement))
         fail(objectName(), query.lastError());
     for (const auto &binding : m_bindings)
         query.bindValue(binding.first, binding.second);
@@ -133,22 +139,37 @@ void DataQuery::open()
 {
     if (m_open)
         return;
-    QSqlQuery query = prepared();
+    // "select * from TABLE ..." also reads each row's id, so that its values
+    // can be written back; any other statement gives rows to read only.
+    static const QRegularExpression plainSelect(QStringLiteral(R"(^\s*select\s+\*\s+from\s+([A-Za-z_]\w*)\b(.*)$)"),
+                                                QRegularExpression::CaseInsensitiveOption
+                                                    | QRegularExpression::DotMatchesEverythingOption);
+    const auto match = plainSelect.match(m_sql);
+    const QString table = match.hasMatch() ? match.captured(1) : QString();
+    const QString statement
+        = table.isEmpty() ? m_sql : QStringLiteral("select rowid, * from ") + table + match.captured(2);
+    QSqlQuery query = prepared(statement);
     if (!query.exec())
         fail(objectName(), query.lastError());
     const QSqlRecord record = query.record();
+    const int first = table.isEmpty() ? 0 : 1;
     QStringList names;
-    for (int i = 0; i < record.count(); ++i)
+    for (int i = first; i < record.count(); ++i)
         names.append(record.fieldName(i));
     QVector<QVector<QVariant>> rows;
+    QVector<qint64> ids;
     while (query.next()) {
-        QVector<QVariant> row(record.count());
-        for (int i = 0; i < record.count(); ++i)
-            row[i] = query.value(i);
+        QVector<QVariant> row(record.count() - first);
+        for (int i = first; i < record.count(); ++i)
+            row[i - first] = query.value(i);
         rows.append(std::move(row));
+        if (first)
+            ids.append(query.value(0).toLongLong());
     }
     m_fieldNames = names;
     m_rows = std::move(rows);
+    m_rowIds = std::move(ids);
+    m_table = table;
     m_open = true;
     m_current = m_rows.isEmpty() ? -1 : 0;
     emit reset();
@@ -169,6 +190,8 @@ void DataQuery::close()
         return;
     m_open = false;
     m_rows.clear();
+    m_rowIds.clear();
+    m_table.clear();
     m_fieldNames.clear();
     m_current = -1;
     emit reset();
@@ -194,6 +217,34 @@ QString DataQuery::text(int row, const QString &field) const
 {
     const QVariant v = value(row, field);
     return v.isNull() ? QString() : v.toString();
+}
+
+void DataQuery::updateRow(int row, const QList<QPair<QString, QVariant>> &values)
+{
+    if (!isEditable() || row < 0 || row >= m_rows.size())
+        throw Exception(objectName() + QStringLiteral(": no row to write"));
+    QStringList assignments;
+    QList<int> columns;
+    for (const auto &[field, value] : values) {
+        const int column = int(m_fieldNames.indexOf(field));
+        if (column < 0)
+            throw Exception(objectName() + QStringLiteral(": Field '") + field + QStringLiteral("' not found"));
+        columns.append(column);
+        // The name is one of the table's own fields, never outside text.
+        assignments.append(u'"' + m_fieldNames[column] + QStringLiteral("\" = ?"));
+    }
+    QSqlQuery query(m_connection->database());
+    if (!query.prepare(QStringLiteral("update ") + m_table + QStringLiteral(" set ")
+                       + assignments.join(QStringLiteral(", ")) + QStringLiteral(" where rowid = ?")))
+        fail(objectName(), query.lastError());
+    for (const auto &entry : values)
+        query.addBindValue(entry.second);
+    query.addBindValue(m_rowIds[row]);
+    if (!query.exec())
+        fail(objectName(), query.lastError());
+    for (int i = 0; i < columns.size(); ++i)
+        m_rows[row][columns[i]] = values[i].second;
+    emit rowChanged(row);
 }
 
 void DataQuery::setCurrentRow(int row)
@@ -223,6 +274,8 @@ void DataSource::setQuery(DataQuery *query)
             beginResetModel();
             endResetModel();
         });
+        connect(m_query, &DataQuery::rowChanged, this,
+                [this](int row) { emit dataChanged(index(row, 0), index(row, columnCount() - 1)); });
     }
     endResetModel();
 }
@@ -237,11 +290,40 @@ int DataSource::columnCount(const QModelIndex &parent) const
     return parent.isValid() || !m_query ? 0 : int(m_query->fieldNames().size());
 }
 
+bool DataSource::isCheckColumn(int column) const
+{
+    return m_query && !m_checkField.isEmpty() && m_query->fieldNames().value(column) == m_checkField;
+}
+
 QVariant DataSource::data(const QModelIndex &index, int role) const
 {
-    if (!m_query || !index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
+    if (!m_query || !index.isValid())
+        return {};
+    if (isCheckColumn(index.column())) {
+        if (role == Qt::CheckStateRole)
+            return m_query->value(index.row(), index.column()).toString() == QLatin1String("1") ? Qt::Checked
+                                                                                                : Qt::Unchecked;
+        return {};
+    }
+    if (role != Qt::DisplayRole && role != Qt::EditRole)
         return {};
     return m_query->value(index.row(), index.column());
+}
+
+Qt::ItemFlags DataSource::flags(const QModelIndex &index) const
+{
+    Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+    if (index.isValid() && isCheckColumn(index.column()))
+        flags |= Qt::ItemIsUserCheckable;
+    return flags;
+}
+
+bool DataSource::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (role != Qt::CheckStateRole || !index.isValid() || !isCheckColumn(index.column()))
+        return false;
+    emit checkToggled(index.row(), value.toInt() == Qt::Checked);
+    return true;
 }
 
 void DataSource::setDisplayLabel(const QString &field, const QString &label)

@@ -79,6 +79,14 @@ public:
     // Null reads as the empty text.
     QString text(int row, const QString &field) const;
 
+    // A query opened on "select * from TABLE ..." knows its table and the
+    // rows it read, and can write values back into them.
+    bool isEditable() const { return !m_table.isEmpty(); }
+    const QString &tableName() const { return m_table; }
+    // Writes the fields of one row to the database (bound values) and into
+    // the rows read; throws Exception on failure.
+    void updateRow(int row, const QList<QPair<QString, QVariant>> &values);
+
     int currentRow() const { return m_current; }
     void setCurrentRow(int row);
     void first() { setCurrentRow(m_rows.isEmpty() ? -1 : 0); }
@@ -87,9 +95,11 @@ public:
 signals:
     void reset();
     void currentRowChanged(int row);
+    void rowChanged(int row);
 
 private:
     QSqlQuery prepared() const;
+    QSqlQuery prepared(const QString &statement) const;
 
     DataConnection *m_connection;
     QString m_sql;
@@ -97,6 +107,8 @@ private:
     bool m_open = false;
     QStringList m_fieldNames;
     QVector<QVector<QVariant>> m_rows;
+    QVector<qint64> m_rowIds;
+    QString m_table;
     int m_current = -1;
 };
 
@@ -112,13 +124,25 @@ public:
     // The title a view shows for a field; the field name itself stays
     // available under Qt::UserRole.
     void setDisplayLabel(const QString &field, const QString &label);
+    // A field shown as a check box: "1" ticked, anything else not. Ticking it
+    // in a view writes nothing: it asks checkToggled's receiver to.
+    void setCheckField(const QString &field) { m_checkField = field; }
+
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
+signals:
+    void checkToggled(int row, bool checked);
+
 private:
+    bool isCheckColumn(int column) const;
+
     DataQuery *m_query = nullptr;
     QHash<QString, QString> m_displayLabels;
+    QString m_checkField;
 };
