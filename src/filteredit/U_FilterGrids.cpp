@@ -183,10 +183,8 @@ void TfrmMaim::DBGridEhTicketsColEnter()
 void TfrmMaim::setAllChecked(bool checked)
 {
     const bool base = RzPageControl2->currentWidget() == TabSheet4;
+    RzPageControl2Change(); // the rows of the visible page, read anew
     DataQuery *filters = DataMod->QueFilters;
-    filters->close();
-    filters->setSql(base ? BaseFilters : AdvancedFilters);
-    filters->open();
     for (int row = 0; row < filters->recordCount(); ++row) {
         QString value = checked ? QStringLiteral("1") : QStringLiteral("0");
         if (checked && base) {
@@ -215,10 +213,8 @@ void TfrmMaim::ClearFiltersValue1Click()
         != MessageBox::IdYes)
         return;
     const bool base = RzPageControl2->currentWidget() == TabSheet4;
+    RzPageControl2Change(); // the rows of the visible page, read anew
     DataQuery *filters = DataMod->QueFilters;
-    filters->close();
-    filters->setSql(base ? BaseFilters : AdvancedFilters);
-    filters->open();
     for (int row = 0; row < filters->recordCount(); ++row) {
         if (base) {
             filters->updateRow(
