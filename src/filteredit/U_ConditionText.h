@@ -1,0 +1,70 @@
+// The texts of a filter row as the condition dialogs write them and read them
+// back: the lines of a condition list, the rule part that ends it, the memo of
+// "Delete History Drawings", and the condition-list files ".Ffl".
+//
+//   line        HEAD[POS][PARTS]...  POS is every position followed by a blank
+//   memo        every line followed by "|", then "$", the digit and the rule
+//   history     every drawing followed by "|", then the positions text
+//   .Ffl        positions text; the digit and the rule (lists with a rule);
+//               the lines; every line ends with CR LF
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace ConditionText {
+
+// "1 2 3 " for 1, 2 and 3: the positions part of a line (the blank before the
+// closing bracket is part of the format).
+QString linePositions(const std::vector<int> &positions);
+
+// "1 2 3": the positions text of the history memo and of the ".Ffl" files.
+QString positionsText(const std::vector<int> &positions);
+
+// HEAD[p1][p2]...: the head followed by every part in brackets.
+QString line(const QString &head, const QStringList &parts);
+
+// Every line followed by "|", then "$", "1" or "0", and the rule text as it stands.
+QString memo(const QStringList &lines, bool ruleOn, const QString &rule);
+
+// Every drawing's numbers followed by "|", then the positions text; blanks
+// at either end of the whole are removed.
+QString historyMemo(const QStringList &drawings, const QString &positions);
+
+struct DialogList
+{
+    QStringList lines;
+    bool ruleOn = false;
+    QString rule;
+};
+
+// A memo of tags 22 to 37 read back into its dialog. An empty memo gives an
+// empty list with the rule off. Throws EConvertError when the character after
+// the "$" is not a digit.
+DialogList readMemo(const QString &memo);
+
+// The name a ".Ffl" file is saved under: ".Ffl" is appended unless the name
+// already ends in exactly ".Ffl".
+QString fflFileName(const QString &chosen);
+
+struct FflFile
+{
+    QString positions; // line 1, trimmed
+    bool hasRule = false; // the layout of the lists with a rule
+    bool ruleOn = false;
+    QString rule;
+    QStringList lines;
+};
+
+// Writes the file (replacing it whole) in the layout that hasRule chooses.
+// Throws Exception when the file cannot be written.
+void writeFfl(const QString &fileName, const FflFile &content);
+
+// Reads a ".Ffl" file in the layout that withRule chooses. Throws Exception
+// when the file cannot be read or has fewer lines than the layout's fixed
+// ones, and EConvertError when the digit of line 2 is not one.
+FflFile readFfl(const QString &fileName, bool withRule);
+
+} // namespace ConditionText

@@ -1,0 +1,75 @@
+#include "Exception.h"
+#include "TestSupport.h"
+#include "U_ConditionText.h"
+
+#include <gtest/gtest.h>
+
+using namespace ConditionText;
+
+namespace {
+
+TEST(ConditionText, LinesAndMemosAsTheDialogsWriteThem)
+{
+    EXPECT_EQ(line(QStringLiteral("Odd"), {linePositions({1, 2, 3}), QStringLiteral("1-2")}),
+              QStringLiteral("Odd[1 2 3 ][1-2]"));
+    EXPECT_EQ(line(QStringLiteral("Odd"), {linePositions({}), QStringLiteral("1")}), QStringLiteral("Odd[][1]"));
+    EXPECT_EQ(line(QStringLiteral("05"), {QStringLiteral("1 2"), linePositions({1, 2}), QStringLiteral("0-1")}),
+              QStringLiteral("05[1 2][1 2 ][0-1]"));
+    EXPECT_EQ(line(QStringLiteral("3 5"), {linePositions({1})}),
+              QStringLiteral("3 5[1 ]")); // Must Contain: no third part
+    EXPECT_EQ(memo({QStringLiteral("a"), QStringLiteral("b")}, true, QStringLiteral("OR")), QStringLiteral("a|b|$1OR"));
+    EXPECT_EQ(memo({}, true, QStringLiteral("AND")), QStringLiteral("$1AND"));
+    EXPECT_EQ(historyMemo({QStringLiteral("1 2 3"), QStringLiteral("4 5 6")}, positionsText({1, 2, 3})),
+              QStringLiteral("1 2 3|4 5 6|1 2 3"));
+    EXPECT_EQ(historyMemo({}, QStringLiteral("1 2 3")), QStringLiteral("1 2 3"));
+    EXPECT_EQ(historyMemo({QStringLiteral("1 2 3")}, QString()), QStringLiteral("1 2 3|"));
+}
+
+TEST(ConditionText, MemosReadBackIntoTheirDialog)
+{
+    const DialogList two = readMemo(QStringLiteral("Odd[1 2 3 ][1-2]|Even[1 ][0]|$0 2 3"));
+    EXPECT_EQ(two.lines, (QStringList {QStringLiteral("Odd[1 2 3 ][1-2]"), QStringLiteral("Even[1 ][0]")}));
+    EXPECT_FALSE(two.ruleOn);
+    EXPECT_EQ(two.rule, QStringLiteral(" 2 3"));
+
+    const DialogList empty = readMemo(QStringLiteral("$1AND"));
+    EXPECT_TRUE(empty.lines.isEmpty());
+    EXPECT_TRUE(empty.ruleOn);
+    EXPECT_EQ(empty.rule, QStringLiteral("AND"));
+
+    EXPECT_TRUE(readMemo(QString()).lines.isEmpty());
+    EXPECT_THROW(readMemo(QStringLiteral("a|$xAND")), EConvertError);
+}
+
+TEST(ConditionText, FflFilesKeepTheirLayoutAndSuffix)
+{
+    EXPECT_EQ(fflFileName(QStringLiteral("list.ffl")), QStringLiteral("list.ffl.Ffl"));
+    EXPECT_EQ(fflFileName(QStringLiteral("list.Ffl")), QStringLiteral("list.Ffl"));
+    EXPECT_EQ(fflFileName(QStringLiteral("list")), QStringLiteral("list.Ffl"));
+
+    TempFolder dir;
+    const QString withRule = dir.file(QStringLiteral("a.Ffl"));
+    writeFfl(withRule, {QStringLiteral("1 2"), true, true, QStringLiteral("AND"), {QStringLiteral("Odd[1 2 ][1]")}});
+    EXPECT_EQ(dir.read(QStringLiteral("a.Ffl")), QByteArray("1 2\r\n1AND\r\nOdd[1 2 ][1]\r\n"));
+    const FflFile read = readFfl(withRule, true);
+    EXPECT_EQ(read.positions, QStringLiteral("1 2"));
+    EXPECT_TRUE(read.ruleOn);
+    EXPECT_EQ(read.rule, QStringLiteral("AND"));
+    EXPECT_EQ(read.lines, QStringList {QStringLiteral("Odd[1 2 ][1]")});
+
+    const QString history = dir.file(QStringLiteral("h.Ffl"));
+    writeFfl(history, {QString(), false, false, QString(), {QStringLiteral("1 2 3")}});
+    EXPECT_EQ(dir.read(QStringLiteral("h.Ffl")), QByteArray("\r\n1 2 3\r\n"));
+    EXPECT_EQ(readFfl(history, false).lines, QStringList {QStringLiteral("1 2 3")});
+
+    // A history file read by a dialog with a rule: its first drawing line gives the digit and the rule.
+    const FflFile crossed = readFfl(history, true);
+    EXPECT_TRUE(crossed.ruleOn);
+    EXPECT_EQ(crossed.rule, QStringLiteral(" 2 3"));
+
+    dir.write(QStringLiteral("short.Ffl"), "1 2\r\n");
+    EXPECT_THROW(readFfl(dir.file(QStringLiteral("short.Ffl")), true), Exception);
+    EXPECT_THROW(readFfl(dir.file(QStringLiteral("missing.Ffl")), false), Exception);
+}
+
+} // namespace
