@@ -357,3 +357,45 @@ bool CheckUnits(std::span<const int> combination, std::span<const int> allowed, 
 {
     return checkPlace(combination, allowed, placeIndex(match, 2, 3));
 }
+
+bool EvaluateMatchRule(std::span<const int> rule, int k, int n)
+{
+    if (rule.size() == 1 && rule[0] == MatchAll)
+        return k == n;
+    if (rule.size() == 1 && rule[0] == MatchAny)
+        return k >= 1;
+    return IsAllowed(rule, k);
+}
+
+bool checkAdvEntries(int kind, std::span<const int> combination, std::span<const int> keys, IntLists positions,
+                     IntLists values, std::span<const int> rule, int maxNumber)
+{
+    const std::span<const SubKind> table = subKinds(kind);
+    int passed = 0;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const int code = keys[i];
+        if (code < 1 || std::size_t(code) > table.size() || i >= positions.size() || i >= values.size())
+            continue;
+        const int m = table[std::size_t(code) - 1].measure(PositionView(combination, positions[i]), maxNumber);
+        passed += IsAllowed(values[i], m) ? 1 : 0;
+    }
+    return EvaluateMatchRule(rule, passed, int(keys.size()));
+}
+
+bool CheckAdvNumberCount(std::span<const int> combination, std::span<const int> keys, IntLists positions,
+                         IntLists values, std::span<const int> rule)
+{
+    return checkAdvEntries(22, combination, keys, positions, values, rule, g_iMaxNumber);
+}
+
+bool CheckAdvNumberSum(std::span<const int> combination, std::span<const int> keys, IntLists positions, IntLists values,
+                       std::span<const int> rule)
+{
+    return checkAdvEntries(23, combination, keys, positions, values, rule, g_iMaxNumber);
+}
+
+bool CheckSuccessiveNumberFilter(std::span<const int> combination, std::span<const int> keys, IntLists positions,
+                                 IntLists values, std::span<const int> rule)
+{
+    return checkAdvEntries(24, combination, keys, positions, values, rule, g_iMaxNumber);
+}

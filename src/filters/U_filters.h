@@ -111,3 +111,36 @@ bool CheckThousand(std::span<const int> combination, std::span<const int> allowe
 bool CheckHundred(std::span<const int> combination, std::span<const int> allowed, int match);
 bool CheckTen(std::span<const int> combination, std::span<const int> allowed, int match);
 bool CheckUnits(std::span<const int> combination, std::span<const int> allowed, int match);
+
+// Whether k passing items of n satisfy the rule.
+bool EvaluateMatchRule(std::span<const int> rule, int k, int n);
+
+// Entry predicates of the kinds 22, 23 and 24: entry i is the sub-kind
+// keys[i] tested on the combination's numbers at positions[i] against
+// values[i]; the rule decides over the passing entries. An entry whose key is
+// no code of the kind, or that has no lists, fails.
+bool CheckAdvNumberCount(std::span<const int> combination, std::span<const int> keys, IntLists positions,
+                         IntLists values, std::span<const int> rule);
+bool CheckAdvNumberSum(std::span<const int> combination, std::span<const int> keys, IntLists positions, IntLists values,
+                       std::span<const int> rule);
+bool CheckSuccessiveNumberFilter(std::span<const int> combination, std::span<const int> keys, IntLists positions,
+                                 IntLists values, std::span<const int> rule);
+// The three above for any kind, with the lottery's highest number given.
+bool checkAdvEntries(int kind, std::span<const int> combination, std::span<const int> keys, IntLists positions,
+                     IntLists values, std::span<const int> rule, int maxNumber);
+
+// Condition memo parsers. They append to the lists given (a number-list rule
+// and the history positions replace theirs) and throw EConvertError on a text
+// they cannot read. A head of ParseAdvCondition that names no sub-kind of the
+// kind adds no entry at all, so keys and lists stay aligned.
+void ParseAdvCondition(int kind, const QString &memo, std::vector<int> &keys, std::vector<std::vector<int>> &positions,
+                       std::vector<std::vector<int>> &values, std::vector<int> &rule);
+void ParseGroupCondition(const QString &memo, std::vector<std::vector<int>> &numbers,
+                         std::vector<std::vector<int>> &positions, std::vector<std::vector<int>> &counts,
+                         std::vector<int> &rule);
+void ParseMustContainCondition(const QString &memo, std::vector<std::vector<int>> &numbers,
+                               std::vector<std::vector<int>> &positions, std::vector<int> &rule);
+void ParseLockedCondition(const QString &memo, std::vector<int> &keys, std::vector<std::vector<int>> &numbers,
+                          std::vector<std::vector<int>> &positions, std::vector<std::vector<int>> &counts,
+                          std::vector<int> &rule);
+void ParseHistoryCondition(const QString &memo, std::vector<std::vector<int>> &drawings, std::vector<int> &positions);

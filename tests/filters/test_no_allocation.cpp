@@ -41,6 +41,10 @@ TEST(NoAllocation, PredicatesLeaveTheHeapAlone)
     const std::vector<int> ticket = {1, 2, 3, 4, 1000, 2000};
     const std::vector<int> positions = {1, 2, 3, 4, 5, 6, 7, 0};
     const std::vector<int> allowed = {0, 2, 4};
+    const std::vector<int> keys = {1, 2, 3, 4, 5, 9};
+    const std::vector<std::vector<int>> entryPositions(6, positions);
+    const std::vector<std::vector<int>> entryValues(6, allowed);
+    const std::vector<int> rule = {MatchAll};
     std::vector<int> v;
     v.reserve(positions.size());
 
@@ -57,6 +61,8 @@ TEST(NoAllocation, PredicatesLeaveTheHeapAlone)
         + CheckPrimeSum(v, allowed);
     passes += CheckThousand(ticket, allowed) + CheckHundred(ticket, allowed, 4) + CheckTen(ticket, allowed, 3)
         + CheckUnits(ticket, allowed, 4);
+    for (const int kind : {22, 23, 24})
+        passes += checkAdvEntries(kind, ticket, keys, entryPositions, entryValues, rule, 9) ? 1 : 0;
     EXPECT_EQ(g_allocations - before, 0);
     EXPECT_GT(passes, 0);
 }
