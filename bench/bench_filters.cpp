@@ -1,0 +1,179 @@
+// The filter predicates over 1,000,000 generated four-digit tickets with the
+// positions 1 2 3 4 and three allowed values, each against a baseline that
+// only sums every ticket's four numbers. per_call is the time of one ticket.
+// A simple predicate is handed the numbers at the positions, gathered before
+// the clock runs; GetPositionNumbers, which the run calls to gather them, is
+// timed on its own, and Run_GatherAndCheck times the two together.
+
+#include "RatioReporter.h"
+#include "U_Globals.h"
+#include "U_filters.h"
+
+#include <QString>
+
+#include <functional>
+#include <random>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::size_t TicketCount = 1000000;
+constexpr std::size_t Digits = 4;
+
+const std::vector<int> &tickets()
+{
+    static const std::vector<int> numbers = [] {
+        std::mt19937 random(20261212);
+        std::uniform_int_distribution<int> digit(0, 9);
+        std::vector<int> all(TicketCount * Digits);
+        for (int &n : all)
+            n = digit(random);
+        return all;
+    }();
+    return numbers;
+}
+
+std::span<const int> ticket(std::size_t t)
+{
+    return std::span<const int>(tickets()).subspan(t * Digits, Digits);
+}
+
+const std::vector<int> Positions = {1, 2, 3, 4};
+
+// Every ticket's numbers at Positions, one after another.
+const std::vector<int> &gathered()
+{
+    static const std::vector<int> numbers = [] {
+        std::vector<int> all;
+        std::vector<int> v;
+        for (std::size_t t = 0; t < TicketCount; ++t) {
+            GetPositionNumbers(ticket(t), Positions, v);
+            all.insert(all.end(), v.begin(), v.end());
+        }
+        return all;
+    }();
+    return numbers;
+}
+const std::vector<int> Allowed = {1, 2, 3};
+
+void setPerCall(benchmark::State &state)
+{
+    state.counters["per_call"] = benchmark::Counter(
+        double(TicketCount), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void sumEveryTicket(benchmark::State &state)
+{
+    tickets();
+    for (auto _ : state) {
+        for (std::size_t t = 0; t < TicketCount; ++t) {
+            const std::span<const int> numbers = ticket(t);
+            int sum = numbers[0] + numbers[1] + numbers[2] + numbers[3];
+            benchmark::DoNotOptimize(sum);
+        }
+    }
+    setPerCall(state);
+}
+
+// Calls check(ticket) for every ticket, counting the passes.
+template<typename Check> void everyTicket(benchmark::State &state, Check check)
+{
+    gathered();
+    g_iMaxNumber = 9;
+    g_vLastDrawn = {3, 0, 7, 7};
+    for (auto _ : state) {
+        int passed = 0;
+        for (std::size_t t = 0; t < TicketCount; ++t)
+            passed += check(ticket(t)) ? 1 : 0;
+        benchmark::DoNotOptimize(passed);
+    }
+    setPerCall(state);
+}
+
+void addWithBaseline(const std::string &name, std::function<void(benchmark::State &)> run)
+{
+    benchmark::RegisterBenchmark(name.c_str(), std::move(run))->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark((name + "_Baseline").c_str(), sumEveryTicket)->Unit(benchmark::kMillisecond);
+}
+
+void addSimple(const std::string &name, SimplePredicate predicate)
+{
+    addWithBaseline(name, [predicate](benchmark::State &state) {
+        const int *const first = gathered().data();
+        everyTicket(state, [first, predicate](std::span<const int> numbers) {
+            const std::span<const int> v(first + (numbers.data() - tickets().data()), Positions.size());
+            return predicate(v, Allowed);
+        });
+    });
+}
+
+void addAdvanced(int kind, const char *memo)
+{
+    addWithBaseline("Adv" + std::to_string(kind), [kind, memo](benchmark::State &state) {
+        TFilters_Structure r;
+        ParseAdvCondition(kind, QString::fromLatin1(memo), r.EntryKeys, r.EntryPositions, r.EntryValues, r.MatchRule);
+        everyTicket(state, [&](std::span<const int> numbers) {
+            return checkAdvEntries(kind, numbers, r.EntryKeys, r.EntryPositions, r.EntryValues, r.MatchRule, 9);
+        });
+    });
+}
+
+void registerAll()
+{
+    for (const FilterKind &kind : filterKinds()) {
+        if (!kind.predicate)
+            continue;
+        std::string name = std::to_string(kind.tag) + "_";
+        for (const char *c = kind.name; *c; ++c) {
+            if (*c != ' ' && *c != '-')
+                name += *c;
+        }
+        addSimple(name, kind.predicate);
+    }
+    addSimple("HighNumbersSum", CheckHighNumbersSum);
+    addSimple("LowNumbersSum", CheckLowNumbersSum);
+    addSimple("OddNumbersSum", CheckOddNumbersSum);
+    addSimple("EvenNumbersSum", CheckEvenNumbersSum);
+    addSimple("PrimeSum", CheckPrimeSum);
+    addSimple("Successive2", CheckSuccessive2);
+    addSimple("Successive3", CheckSuccessive3);
+    addSimple("Successive4", CheckSuccessive4);
+    addSimple("Successive5", CheckSuccessive5);
+    addWithBaseline("GetPositionNumbers", [](benchmark::State &state) {
+        std::vector<int> v;
+        everyTicket(state, [&v](std::span<const int> numbers) {
+            GetPositionNumbers(numbers, Positions, v);
+            return v.size() == Digits;
+        });
+    });
+    addWithBaseline("Run_GatherAndCheck_Odd", [](benchmark::State &state) {
+        std::vector<int> v;
+        everyTicket(state, [&v](std::span<const int> numbers) {
+            GetPositionNumbers(numbers, Positions, v);
+            return CheckOdd(v, Allowed);
+        });
+    });
+    addWithBaseline("41_Thousand", [](benchmark::State &state) {
+        everyTicket(state, [](std::span<const int> numbers) { return CheckThousand(numbers, Allowed); });
+    });
+    addWithBaseline("42_Hundred", [](benchmark::State &state) {
+        everyTicket(state, [](std::span<const int> numbers) { return CheckHundred(numbers, Allowed, 4); });
+    });
+    addWithBaseline("43_Ten", [](benchmark::State &state) {
+        everyTicket(state, [](std::span<const int> numbers) { return CheckTen(numbers, Allowed, 4); });
+    });
+    addWithBaseline("44_Units", [](benchmark::State &state) {
+        everyTicket(state, [](std::span<const int> numbers) { return CheckUnits(numbers, Allowed, 4); });
+    });
+    addAdvanced(22, "Odd[1 2 3 4 ][1-2]|Even[1 2 ][0]|High[3 4 ][1]|$1AND");
+    addAdvanced(23, "Number Sum[1 2 3 4 ][10-20]|Prime Sum[1 2 3 4 ][5-9]|$1OR");
+    addAdvanced(24, "Successive[1 2 3 4 ][0-1]|Successive 2[1 2 3 4 ][0]|$12");
+}
+
+const int registered = (registerAll(), 0);
+
+} // namespace
+
+STELVANE_BENCHMARK_MAIN()

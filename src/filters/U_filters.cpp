@@ -1,0 +1,401 @@
+#include "U_filters.h"
+
+#include "U_Globals.h"
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+
+namespace {
+
+bool allowedValue(std::span<const int> allowed, std::optional<int> m)
+{
+    return m && IsAllowed(allowed, *m);
+}
+
+int numberAt(std::span<const int> combination, std::size_t place)
+{
+    if (place >= combination.size())
+        throw std::out_of_range("vector");
+    return combination[place];
+}
+
+// The 0-based place of a place kind for a lottery of match positions, or -1
+// where the lottery has no such place.
+int placeIndex(int match, int forThree, int forFour)
+{
+    return match == 3 ? forThree : match == 4 ? forFour : -1;
+}
+
+bool checkPlace(std::span<const int> combination, std::span<const int> allowed, int place)
+{
+    if (place < 0 || allowed.empty())
+        return false;
+    return IsAllowed(allowed, numberAt(combination, std::size_t(place)));
+}
+
+constexpr std::array<FilterKind, 44> Kinds = {{
+    {1, "Odd", 1, CheckOdd},
+    {2, "Even", 1, CheckEven},
+    {3, "High", 1, CheckHigh},
+    {4, "Low", 1, CheckLow},
+    {5, "Prime", 1, CheckPrime},
+    {6, "Number Sum", 1, CheckNumberSum},
+    {7, "Average Value", 1, CheckAverageValue},
+    {8, "The Unit Number Sum", 1, CheckUnitNumberSum},
+    {9, "The Unit Number Different", 1, CheckUnitNumberDifferent},
+    {10, "Successive", 1, CheckSuccessive},
+    {11, "Successive Groups", 1, CheckSuccessiveGroups},
+    {12, "Odd Successive", 1, CheckOddSuccessive},
+    {13, "Even Successive", 1, CheckEvenSuccessive},
+    {14, "Minimum Number", 1, CheckMinimumNumber},
+    {15, "Maximum Number", 1, CheckMaximumNumber},
+    {16, "First-Last Distance", 1, CheckFirstLastDistance},
+    {17, "Max Distance", 1, CheckMaxDistance},
+    {18, "Smallest Distance", 1, CheckSmallestDistance},
+    {19, "Different Distance", 1, CheckDifferentDistance},
+    {20, "AC", 1, CheckAC},
+    {21, "Same Last Drawn", 1, CheckSameLastDrawn},
+    {22, "Adv Number Count", 2, nullptr},
+    {23, "Adv Number Sum", 2, nullptr},
+    {24, "Successive Number Filter", 2, nullptr},
+    {25, "Range Filter", 3, nullptr},
+    {26, "Number Groups Filter", 3, nullptr},
+    {27, "Must Contain the Numbers", 3, nullptr},
+    {28, "Locked Numbers", 3, nullptr},
+    {29, "Divided by 3", 3, nullptr},
+    {30, "Divided by 4", 3, nullptr},
+    {31, "Divided by 5", 3, nullptr},
+    {32, "Divided by 6", 3, nullptr},
+    {33, "Divided by 7", 3, nullptr},
+    {34, "Divided by 8", 3, nullptr},
+    {35, "Divided by 9", 3, nullptr},
+    {36, "Divided by 10", 3, nullptr},
+    {37, "Multiple Filter", 3, nullptr},
+    {38, "Delete History Drawings", 3, nullptr},
+    {39, "Hot-Cold Filter", 3, nullptr},
+    {41, nullptr, 1, nullptr},
+    {42, nullptr, 1, nullptr},
+    {43, nullptr, 1, nullptr},
+    {44, nullptr, 1, nullptr},
+    {45, "Different Number Count", 1, CheckDifferentNumberCount},
+}};
+
+constexpr std::array<SubKind, 5> CountSubKinds = {{
+    {1, "Odd", [](const PositionView &v, int) { return measure::oddCount(v); }},
+    {2, "Even", [](const PositionView &v, int) { return measure::evenCount(v); }},
+    {3, "High", [](const PositionView &v, int maxNumber) { return measure::highCount(v, maxNumber); }},
+    {4, "Low", [](const PositionView &v, int) { return measure::lowCount(v); }},
+    {5, "Prime", [](const PositionView &v, int) { return measure::primeCount(v); }},
+}};
+
+constexpr std::array<SubKind, 7> SumSubKinds = {{
+    {1, "Number Sum", [](const PositionView &v, int) { return measure::sum(v); }},
+    {2, "High Numbers Sum", [](const PositionView &v, int) { return measure::highNumbersSum(v); }},
+    {3, "Low Numbers Sum", [](const PositionView &v, int maxNumber) { return measure::lowNumbersSum(v, maxNumber); }},
+    {4, "Odd Numbers Sum", [](const PositionView &v, int) { return measure::oddSum(v); }},
+    {5, "Even Numbers Sum", [](const PositionView &v, int) { return measure::evenSum(v); }},
+    {6, "Prime Sum", [](const PositionView &v, int) { return measure::primeSum(v); }},
+    {7, "The Unit Number Sum", [](const PositionView &v, int) { return measure::unitDigitSum(v); }},
+}};
+
+constexpr std::array<SubKind, 8> SuccessiveSubKinds = {{
+    {1, "Successive", [](const PositionView &v, int) { return measure::successive(v); }},
+    {2, "Successive Groups", [](const PositionView &v, int) { return measure::successiveGroups(v); }},
+    {3, "Odd Successive", [](const PositionView &v, int) { return measure::oddSuccessive(v); }},
+    {4, "Even Successive", [](const PositionView &v, int) { return measure::evenSuccessive(v); }},
+    {5, "Successive 2", [](const PositionView &v, int) { return measure::successiveOfLength(v, 2); }},
+    {6, "Successive 3", [](const PositionView &v, int) { return measure::successiveOfLength(v, 3); }},
+    {7, "Successive 4", [](const PositionView &v, int) { return measure::successiveOfLength(v, 4); }},
+    {8, "Successive 5", [](const PositionView &v, int) { return measure::successiveOfLength(v, 5); }},
+}};
+
+} // namespace
+
+std::span<const FilterKind> filterKinds()
+{
+    return Kinds;
+}
+
+const FilterKind *filterKind(int tag)
+{
+    const auto found
+        = std::find_if(Kinds.begin(), Kinds.end(), [tag](const FilterKind &kind) { return kind.tag == tag; });
+    return found == Kinds.end() ? nullptr : &*found;
+}
+
+std::span<const SubKind> subKinds(int kind)
+{
+    switch (kind) {
+    case 22:
+        return CountSubKinds;
+    case 23:
+        return SumSubKinds;
+    case 24:
+        return SuccessiveSubKinds;
+    default:
+        return {};
+    }
+}
+
+int subKindCode(int kind, QStringView name)
+{
+    for (const SubKind &subKind : subKinds(kind)) {
+        if (name == QLatin1StringView(subKind.name))
+            return subKind.code;
+    }
+    return 0;
+}
+
+std::vector<int> GetPositionNumbers(std::span<const int> numbers, std::span<const int> positions)
+{
+    std::vector<int> v;
+    GetPositionNumbers(numbers, positions, v);
+    return v;
+}
+
+void GetPositionNumbers(std::span<const int> numbers, std::span<const int> positions, std::vector<int> &out)
+{
+    // Sized once for every position, then cut to those inside: the ticket
+    // loop pays for no capacity check per number.
+    out.resize(positions.size());
+    std::size_t count = 0;
+    for (const int n : PositionView(numbers, positions))
+        out[count++] = n;
+    out.resize(count);
+}
+
+namespace measure {
+
+bool isPrimeAbove63(int n)
+{
+    // An odd divisor above the square root has a partner below it, so the
+    // trial division stops there.
+    if (n % 2 == 0)
+        return false;
+    for (int i = 3; i <= n / i; i += 2) {
+        if (n % i == 0)
+            return false;
+    }
+    return true;
+}
+
+} // namespace measure
+
+bool CheckOdd(std::span<const int> v, std::span<const int> allowed)
+{
+    return IsAllowed(allowed, measure::oddCount(v));
+}
+
+bool CheckEven(std::span<const int> v, std::span<const int> allowed)
+{
+    return IsAllowed(allowed, measure::evenCount(v));
+}
+
+bool CheckHigh(std::span<const int> v, std::span<const int> allowed)
+{
+    return IsAllowed(allowed, measure::highCount(v, g_iMaxNumber));
+}
+
+bool CheckLow(std::span<const int> v, std::span<const int> allowed)
+{
+    return IsAllowed(allowed, measure::lowCount(v));
+}
+
+bool CheckPrime(std::span<const int> v, std::span<const int> allowed)
+{
+    return IsAllowed(allowed, measure::primeCount(v));
+}
+
+bool CheckNumberSum(std::span<const int> v, std::span<const int> allowed)
+{
+    return IsAllowed(allowed, measure::sum(v));
+}
+
+bool CheckHighNumbersSum(std::span<const int> v, std::span<const int> allowed)
+{
+    return IsAllowed(allowed, measure::highNumbersSum(v));
+}
+
+bool CheckLowNumbersSum(std::span<const int> v, std::span<const int> allowed)
+{
+    return IsAllowed(allowed, measure::lowNumbersSum(v, g_iMaxNumber));
+}
+
+bool CheckOddNumbersSum(std::span<const int> v, std::span<const int> allowed)
+{
+    return IsAllowed(allowed, measure::oddSum(v));
+}
+
+bool CheckEvenNumbersSum(std::span<const int> v, std::span<const int> allowed)
+{
+    return IsAllowed(allowed, measure::evenSum(v));
+}
+
+bool CheckPrimeSum(std::span<const int> v, std::span<const int> allowed)
+{
+    return IsAllowed(allowed, measure::primeSum(v));
+}
+
+bool CheckAverageValue(std::span<const int> v, std::span<const int> allowed)
+{
+    return allowedValue(allowed, measure::average(v));
+}
+
+bool CheckUnitNumberSum(std::span<const int> v, std::span<const int> allowed)
+{
+    return IsAllowed(allowed, measure::unitDigitSum(v));
+}
+
+bool CheckUnitNumberDifferent(std::span<const int> v, std::span<const int> allowed)
+{
+    return IsAllowed(allowed, measure::unitDigitDifferent(v));
+}
+
+bool CheckSuccessive(std::span<const int> v, std::span<const int> allowed)
+{
+    return IsAllowed(allowed, measure::successive(v));
+}
+
+bool CheckSuccessiveGroups(std::span<const int> v, std::span<const int> allowed)
+{
+    return IsAllowed(allowed, measure::successiveGroups(v));
+}
+
+bool CheckSuccessive2(std::span<const int> v, std::span<const int> allowed)
+{
+    return IsAllowed(allowed, measure::successiveOfLength(v, 2));
+}
+
+bool CheckSuccessive3(std::span<const int> v, std::span<const int> allowed)
+{
+    return IsAllowed(allowed, measure::successiveOfLength(v, 3));
+}
+
+bool CheckSuccessive4(std::span<const int> v, std::span<const int> allowed)
+{
+    return IsAllowed(allowed, measure::successiveOfLength(v, 4));
+}
+
+bool CheckSuccessive5(std::span<const int> v, std::span<const int> allowed)
+{
+    return IsAllowed(allowed, measure::successiveOfLength(v, 5));
+}
+
+bool CheckOddSuccessive(std::span<const int> v, std::span<const int> allowed)
+{
+    return IsAllowed(allowed, measure::oddSuccessive(v));
+}
+
+bool CheckEvenSuccessive(std::span<const int> v, std::span<const int> allowed)
+{
+    return IsAllowed(allowed, measure::evenSuccessive(v));
+}
+
+bool CheckMinimumNumber(std::span<const int> v, std::span<const int> allowed)
+{
+    return allowedValue(allowed, measure::minimum(v));
+}
+
+bool CheckMaximumNumber(std::span<const int> v, std::span<const int> allowed)
+{
+    return allowedValue(allowed, measure::maximum(v));
+}
+
+bool CheckFirstLastDistance(std::span<const int> v, std::span<const int> allowed)
+{
+    return allowedValue(allowed, measure::firstLastDistance(v));
+}
+
+bool CheckMaxDistance(std::span<const int> v, std::span<const int> allowed)
+{
+    return allowedValue(allowed, measure::maxDistance(v));
+}
+
+bool CheckSmallestDistance(std::span<const int> v, std::span<const int> allowed)
+{
+    return allowedValue(allowed, measure::smallestDistance(v));
+}
+
+bool CheckDifferentDistance(std::span<const int> v, std::span<const int> allowed)
+{
+    // One number has no distances (0); no number at all has no value.
+    return !v.empty() && IsAllowed(allowed, measure::differentDistance(v));
+}
+
+bool CheckAC(std::span<const int> v, std::span<const int> allowed)
+{
+    return IsAllowed(allowed, measure::acCount(v));
+}
+
+bool CheckSameLastDrawn(std::span<const int> v, std::span<const int> allowed)
+{
+    return IsAllowed(allowed, measure::sameLastDrawn(v, g_vLastDrawn));
+}
+
+bool CheckDifferentNumberCount(std::span<const int> v, std::span<const int> allowed)
+{
+    return IsAllowed(allowed, measure::differentNumberCount(v));
+}
+
+bool CheckThousand(std::span<const int> combination, std::span<const int> allowed)
+{
+    return checkPlace(combination, allowed, 0);
+}
+
+bool CheckHundred(std::span<const int> combination, std::span<const int> allowed, int match)
+{
+    return checkPlace(combination, allowed, placeIndex(match, 0, 1));
+}
+
+bool CheckTen(std::span<const int> combination, std::span<const int> allowed, int match)
+{
+    return checkPlace(combination, allowed, placeIndex(match, 1, 2));
+}
+
+bool CheckUnits(std::span<const int> combination, std::span<const int> allowed, int match)
+{
+    return checkPlace(combination, allowed, placeIndex(match, 2, 3));
+}
+
+bool EvaluateMatchRule(std::span<const int> rule, int k, int n)
+{
+    if (rule.size() == 1 && rule[0] == MatchAll)
+        return k == n;
+    if (rule.size() == 1 && rule[0] == MatchAny)
+        return k >= 1;
+    return IsAllowed(rule, k);
+}
+
+bool checkAdvEntries(int kind, std::span<const int> combination, std::span<const int> keys, IntLists positions,
+                     IntLists values, std::span<const int> rule, int maxNumber)
+{
+    const std::span<const SubKind> table = subKinds(kind);
+    int passed = 0;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const int code = keys[i];
+        if (code < 1 || std::size_t(code) > table.size() || i >= positions.size() || i >= values.size())
+            continue;
+        const int m = table[std::size_t(code) - 1].measure(PositionView(combination, positions[i]), maxNumber);
+        passed += IsAllowed(values[i], m) ? 1 : 0;
+    }
+    return EvaluateMatchRule(rule, passed, int(keys.size()));
+}
+
+bool CheckAdvNumberCount(std::span<const int> combination, std::span<const int> keys, IntLists positions,
+                         IntLists values, std::span<const int> rule)
+{
+    return checkAdvEntries(22, combination, keys, positions, values, rule, g_iMaxNumber);
+}
+
+bool CheckAdvNumberSum(std::span<const int> combination, std::span<const int> keys, IntLists positions, IntLists values,
+                       std::span<const int> rule)
+{
+    return checkAdvEntries(23, combination, keys, positions, values, rule, g_iMaxNumber);
+}
+
+bool CheckSuccessiveNumberFilter(std::span<const int> combination, std::span<const int> keys, IntLists positions,
+                                 IntLists values, std::span<const int> rule)
+{
+    return checkAdvEntries(24, combination, keys, positions, values, rule, g_iMaxNumber);
+}

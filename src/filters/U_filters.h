@@ -1,0 +1,146 @@
+// The filter engine: the table of filter kinds and sub-kinds, the compiled
+// filter record, the predicates that decide whether one combination passes a
+// filter, the parsers of the complex filters' condition memos and the match
+// rule. No window code: the predicates run on the filtering worker thread,
+// take their lists by reference and allocate nothing per call.
+#pragma once
+
+#include "U_measures.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <span>
+#include <vector>
+
+// A MatchRule of exactly one of these values: every item / at least one item.
+inline constexpr int MatchAll = 1000001;
+inline constexpr int MatchAny = 1000000;
+
+// One checked row of table Filters, compiled for a filtering run.
+struct TFilters_Structure
+{
+    std::vector<int> Values; // allowed values of a simple filter
+    std::vector<int> Positions; // 1-based; a simple filter's, or Delete History Drawings'
+    bool Hold = false;
+    int Tag = 0;
+    int Type = 0;
+    QString Caption;
+    int HitCount = 0;
+    std::vector<int> EntryKeys; // sub-kind codes (type 2) or locked numbers
+    std::vector<std::vector<int>> EntryNumbers;
+    std::vector<std::vector<int>> EntryPositions;
+    std::vector<std::vector<int>> EntryValues;
+    std::vector<int> MatchRule;
+};
+
+using IntLists = std::span<const std::vector<int>>;
+// A simple predicate: the numbers at the filter's positions, the allowed values.
+using SimplePredicate = bool (*)(std::span<const int> v, std::span<const int> allowed);
+
+struct FilterKind
+{
+    int tag;
+    const char *name; // nullptr for the place kinds 41 to 44
+    int type; // the rows' Condition_Type: 1 simple, 2 and 3 complex
+    SimplePredicate predicate; // tags 1 to 21 and 45 only
+};
+
+// Every kind in tag order; no kind has tag 40.
+std::span<const FilterKind> filterKinds();
+// nullptr for a tag that names no kind.
+const FilterKind *filterKind(int tag);
+
+// One sub-kind of the entry kinds 22, 23 and 24; its code is its 1-based
+// place in its kind's list.
+struct SubKind
+{
+    int code;
+    const char *name;
+    int (*measure)(const PositionView &v, int maxNumber);
+};
+
+// The sub-kinds of kind 22, 23 or 24 in code order; empty for any other kind.
+std::span<const SubKind> subKinds(int kind);
+// The code of the sub-kind of kind named exactly name, or 0.
+int subKindCode(int kind, QStringView name);
+
+std::vector<int> GetPositionNumbers(std::span<const int> numbers, std::span<const int> positions);
+// The same into out, which keeps its capacity from call to call.
+void GetPositionNumbers(std::span<const int> numbers, std::span<const int> positions, std::vector<int> &out);
+
+// Simple predicates: v is the combination's numbers at the filter's positions.
+// CheckHigh and CheckLowNumbersSum read g_iMaxNumber, CheckSameLastDrawn
+// reads g_vLastDrawn. A measure that needs more numbers than v holds fails.
+bool CheckOdd(std::span<const int> v, std::span<const int> allowed);
+bool CheckEven(std::span<const int> v, std::span<const int> allowed);
+bool CheckHigh(std::span<const int> v, std::span<const int> allowed);
+bool CheckLow(std::span<const int> v, std::span<const int> allowed);
+bool CheckPrime(std::span<const int> v, std::span<const int> allowed);
+bool CheckNumberSum(std::span<const int> v, std::span<const int> allowed);
+bool CheckHighNumbersSum(std::span<const int> v, std::span<const int> allowed);
+bool CheckLowNumbersSum(std::span<const int> v, std::span<const int> allowed);
+bool CheckOddNumbersSum(std::span<const int> v, std::span<const int> allowed);
+bool CheckEvenNumbersSum(std::span<const int> v, std::span<const int> allowed);
+bool CheckPrimeSum(std::span<const int> v, std::span<const int> allowed);
+bool CheckAverageValue(std::span<const int> v, std::span<const int> allowed);
+bool CheckUnitNumberSum(std::span<const int> v, std::span<const int> allowed);
+bool CheckUnitNumberDifferent(std::span<const int> v, std::span<const int> allowed);
+bool CheckSuccessive(std::span<const int> v, std::span<const int> allowed);
+bool CheckSuccessiveGroups(std::span<const int> v, std::span<const int> allowed);
+bool CheckSuccessive2(std::span<const int> v, std::span<const int> allowed);
+bool CheckSuccessive3(std::span<const int> v, std::span<const int> allowed);
+bool CheckSuccessive4(std::span<const int> v, std::span<const int> allowed);
+bool CheckSuccessive5(std::span<const int> v, std::span<const int> allowed);
+bool CheckOddSuccessive(std::span<const int> v, std::span<const int> allowed);
+bool CheckEvenSuccessive(std::span<const int> v, std::span<const int> allowed);
+bool CheckMinimumNumber(std::span<const int> v, std::span<const int> allowed);
+bool CheckMaximumNumber(std::span<const int> v, std::span<const int> allowed);
+bool CheckFirstLastDistance(std::span<const int> v, std::span<const int> allowed);
+bool CheckMaxDistance(std::span<const int> v, std::span<const int> allowed);
+bool CheckSmallestDistance(std::span<const int> v, std::span<const int> allowed);
+bool CheckDifferentDistance(std::span<const int> v, std::span<const int> allowed);
+bool CheckAC(std::span<const int> v, std::span<const int> allowed);
+bool CheckSameLastDrawn(std::span<const int> v, std::span<const int> allowed);
+bool CheckDifferentNumberCount(std::span<const int> v, std::span<const int> allowed);
+
+// Place predicates on the whole combination; match is the lottery's number of
+// positions. With a non-empty allowed list a missing place throws
+// std::out_of_range("vector").
+bool CheckThousand(std::span<const int> combination, std::span<const int> allowed);
+bool CheckHundred(std::span<const int> combination, std::span<const int> allowed, int match);
+bool CheckTen(std::span<const int> combination, std::span<const int> allowed, int match);
+bool CheckUnits(std::span<const int> combination, std::span<const int> allowed, int match);
+
+// Whether k passing items of n satisfy the rule.
+bool EvaluateMatchRule(std::span<const int> rule, int k, int n);
+
+// Entry predicates of the kinds 22, 23 and 24: entry i is the sub-kind
+// keys[i] tested on the combination's numbers at positions[i] against
+// values[i]; the rule decides over the passing entries. An entry whose key is
+// no code of the kind, or that has no lists, fails.
+bool CheckAdvNumberCount(std::span<const int> combination, std::span<const int> keys, IntLists positions,
+                         IntLists values, std::span<const int> rule);
+bool CheckAdvNumberSum(std::span<const int> combination, std::span<const int> keys, IntLists positions, IntLists values,
+                       std::span<const int> rule);
+bool CheckSuccessiveNumberFilter(std::span<const int> combination, std::span<const int> keys, IntLists positions,
+                                 IntLists values, std::span<const int> rule);
+// The three above for any kind, with the lottery's highest number given.
+bool checkAdvEntries(int kind, std::span<const int> combination, std::span<const int> keys, IntLists positions,
+                     IntLists values, std::span<const int> rule, int maxNumber);
+
+// Condition memo parsers. They append to the lists given (a number-list rule
+// and the history positions replace theirs) and throw EConvertError on a text
+// they cannot read. A head of ParseAdvCondition that names no sub-kind of the
+// kind adds no entry at all, so keys and lists stay aligned.
+void ParseAdvCondition(int kind, const QString &memo, std::vector<int> &keys, std::vector<std::vector<int>> &positions,
+                       std::vector<std::vector<int>> &values, std::vector<int> &rule);
+void ParseGroupCondition(const QString &memo, std::vector<std::vector<int>> &numbers,
+                         std::vector<std::vector<int>> &positions, std::vector<std::vector<int>> &counts,
+                         std::vector<int> &rule);
+void ParseMustContainCondition(const QString &memo, std::vector<std::vector<int>> &numbers,
+                               std::vector<std::vector<int>> &positions, std::vector<int> &rule);
+void ParseLockedCondition(const QString &memo, std::vector<int> &keys, std::vector<std::vector<int>> &numbers,
+                          std::vector<std::vector<int>> &positions, std::vector<std::vector<int>> &counts,
+                          std::vector<int> &rule);
+void ParseHistoryCondition(const QString &memo, std::vector<std::vector<int>> &drawings, std::vector<int> &positions);
