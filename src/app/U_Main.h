@@ -6,6 +6,7 @@
 
 #include "FileDialog.h"
 #include "IniFile.h"
+#include "U_filters.h"
 #include "ui_U_Main.h"
 
 #include <QMainWindow>
@@ -33,6 +34,12 @@ public:
     QString Mailtourl;
     QString Facebook;
     QString Twritter;
+
+    // The filters of the last compilation, in the order of their rows.
+    std::vector<TFilters_Structure> FiltersList;
+    // Compiles every ticked filter row into FiltersList; false (after its
+    // message) when a row is refused.
+    bool CompileFiltersList();
 
     // Pointed at a settings file before each use.
     IniFile RzRegIniFile;

@@ -53,9 +53,16 @@ QStringView after(QStringView s, char16_t c)
 
 // The tail "|$", the flag digit and the rule text, read from whatever the
 // entry loop left: the first two characters are skipped unseen.
+void readRuleAfterDollar(QStringView s, std::vector<int> &rule);
+
 void readRule(QStringView s, std::vector<int> &rule)
 {
-    s = s.mid(2);
+    readRuleAfterDollar(s.mid(2), rule);
+}
+
+// The flag digit and the rule text that follow the "$".
+void readRuleAfterDollar(QStringView s, std::vector<int> &rule)
+{
     const int flag = readInteger(s.left(1));
     const QStringView text = s.mid(1);
     if (flag != 1 || text.isEmpty() || text == u"AND")
@@ -75,6 +82,12 @@ void readEntryMemo(const QString &memo, std::vector<int> &rule, ReadHead readHea
     if (memo.isEmpty())
         return;
     QStringView s(memo);
+    // A list emptied in its dialog is stored as the rule part alone ("$1AND"):
+    // a list without entries, not an unreadable one.
+    if (s.startsWith(u'$')) {
+        readRuleAfterDollar(s.mid(1), rule);
+        return;
+    }
     if (s.contains(u'|')) {
         do {
             if (s.startsWith(u'|')) {

@@ -111,8 +111,9 @@ INSTANTIATE_TEST_SUITE_P(
         MemoCase {Parser::Adv22, "|$1AND", {.rule = {MatchAll}}},
         MemoCase {Parser::Adv22, "|$11000001", {.rule = {MatchAll}}}, bad(Parser::Adv22, "|$1and", "and"),
         bad(Parser::Adv22, "|$1AND ", "AND"), bad(Parser::Adv22, "|$xAND", "x"),
-        // What the dialog stores for an empty list: the run cannot read it.
-        bad(Parser::Adv22, "$1AND", "A"),
+        // What the dialog stores for an emptied list: a list without entries.
+        MemoCase {Parser::Adv22, "$1AND", {.rule = {MatchAll}}}, MemoCase {Parser::Adv22, "$1OR", {.rule = {MatchAny}}},
+        MemoCase {Parser::Group, "$12 3", {.rule = {2, 3}}}, bad(Parser::Adv22, "$xAND", "x"),
         // Heads of another kind, case or spacing name no sub-kind and add no entry.
         MemoCase {Parser::Adv23,
                   "Number Sum[1][5]|High[2][3]|Prime Sum[3][2]|$1AND",

@@ -1,0 +1,75 @@
+#include "U_FilterEval.h"
+
+#include "U_Globals.h"
+
+LotteryParameters currentLotteryParameters()
+{
+    return {g_iPositions, g_iMaxNumber, g_vLastDrawn};
+}
+
+bool isEvaluatedTag(int tag)
+{
+    return (tag >= 1 && tag <= 39) || (tag >= 41 && tag <= 45);
+}
+
+bool FilterEvaluator::passes(const TFilters_Structure &filter, std::span<const int> ticket) noexcept
+{
+    try {
+        if (filter.Tag >= 22 && filter.Tag <= 39)
+            return passesComplex(filter, ticket);
+        return passesBase(filter, ticket);
+    } catch (...) {
+        // A measure that cannot be taken on this ticket fails the filter; the run goes on.
+        return false;
+    }
+}
+
+bool FilterEvaluator::passesBase(const TFilters_Structure &filter, std::span<const int> ticket)
+{
+    const std::span<const int> allowed = filter.Values;
+    const int tag = filter.Tag;
+    // The place kinds read a fixed place of the whole ticket; a ticket too
+    // short for it fails instead of raising.
+    if (tag >= 41 && tag <= 44) {
+        if (tag == 41)
+            return !ticket.empty() && CheckThousand(ticket, allowed);
+        const int match = m_parameters.positions;
+        if (match != 3 && match != 4)
+            return false;
+        const std::size_t place = std::size_t(tag - 42 + (match == 4 ? 1 : 0));
+        if (place >= ticket.size())
+            return false;
+        if (tag == 42)
+            return CheckHundred(ticket, allowed, match);
+        if (tag == 43)
+            return CheckTen(ticket, allowed, match);
+        return CheckUnits(ticket, allowed, match);
+    }
+
+    GetPositionNumbers(ticket, filter.Positions, m_numbers);
+    const std::span<const int> v = m_numbers;
+    // These three depend on the lottery; the parameters handed in decide, not the globals.
+    switch (tag) {
+    case 3:
+        return IsAllowed(allowed, measure::highCount(v, m_parameters.maxNumber));
+    case 21:
+        return IsAllowed(allowed, measure::sameLastDrawn(v, m_parameters.lastDrawn));
+    default:
+        break;
+    }
+    const FilterKind *kind = filterKind(tag);
+    return kind && kind->predicate && kind->predicate(v, allowed);
+}
+
+bool FilterEvaluator::passesComplex(const TFilters_Structure &filter, std::span<const int> ticket)
+{
+    switch (filter.Tag) {
+    case 22:
+    case 23:
+    case 24:
+        return checkAdvEntries(filter.Tag, ticket, filter.EntryKeys, filter.EntryPositions, filter.EntryValues,
+                               filter.MatchRule, m_parameters.maxNumber);
+    default:
+        return false;
+    }
+}
