@@ -50,7 +50,6 @@ const char *const PendingCommands[] = {
     "DraingsAnalyze1",
     "ChartGraph1",
     "Default2",
-    "FilteringNow2",
     "CheckWinning1",
     "SaveTicketsFile1",
     "LoadTicketsFile2",
@@ -60,8 +59,6 @@ const char *const PendingCommands[] = {
     "NumbersFrequency1",
     "ArraySmallBig2",
     "AddBounsNumber1",
-    "DeleteTag2",
-    "DeleteTag3",
     "ClearTickets2",
     "PrintTickets2",
     "Notepad1",
@@ -79,8 +76,6 @@ const char *const PendingCommands[] = {
     "SaveFilters1",
     "LoadFilters1",
     "Default1",
-    "FilteringNow1",
-    "FiltersReport1",
     "SavetoTicketsFile1",
     "LoadTicketsFile1",
     "LoadDrawings1",
@@ -94,11 +89,8 @@ const char *const PendingCommands[] = {
     "CopySelected1",
     "AddBonusNumber1",
     "StatNumbersCont1",
-    "DeleteTagX1",
-    "DeleteTag1",
     "ClearTickets1",
     "PrintTickets1",
-    "ShowLastFilteringReport1",
     // buttons
     "RzButton50",
     "gensteRzBitBtn",
@@ -107,7 +99,6 @@ const char *const PendingCommands[] = {
     "RzBitBtn17",
     "RzBitBtn5",
     "RzBitBtn11",
-    "RzBitBtn14",
     "RzBitBtn8",
     "RzBitBtn6",
     "RzBitBtn13",
@@ -115,7 +106,6 @@ const char *const PendingCommands[] = {
     "RzBitBtn9",
     "RzBitBtn10",
     "RzBitBtn7",
-    "BitBtnFiltering",
     "RzBitBtn1",
 };
 
@@ -401,6 +391,8 @@ void TfrmMaim::bindCommands()
     bind("SubmitBug1", &TfrmMaim::ContactUs1Click);
     bindSelectionPanel();
     bindTicketView();
+    bindTicketCommands();
+    bindFilteringCommands();
 
     connect(ComboDrawndata, &QComboBox::currentIndexChanged, this,
             [this] { runCommand([this] { ComboDrawndataChange(); }); });

@@ -117,6 +117,14 @@ public:
     void BitBtnNextClick();
     void Goto1Click();
 
+    // Deleting the failed ("x") or the passed tickets of the pool.
+    void DeleteTagX1Click();
+    void DeleteTag1Click();
+
+    // The filtering run and its report.
+    void BitBtnFilteringClick();
+    void ShowLastFilteringReport1Click();
+
     // Random lines and the selection from past drawings.
     void GenRzPageControlChange();
     void RzButton85Click();
@@ -150,6 +158,8 @@ private:
     QTableView *visibleFilterGrid() const;
     void bindSelectionPanel();
     void bindTicketView();
+    void bindTicketCommands();
+    void bindFilteringCommands();
     void emptyTicketsTable();
     void loadTicketPageAndShowHint();
     void clearPosition(int position);

@@ -2,6 +2,7 @@
 
 #include "MessageBox.h"
 #include "U_DataMod.h"
+#include "U_FilterRepForm.h"
 #include "U_Main.h"
 #include "U_flash.h"
 
@@ -44,6 +45,7 @@ int WinMain()
         // the data module opens the database as it is created.
         frmMaim = new TfrmMaim;
         DataMod = new TDataMod(qApp);
+        filterrepForm = new TfilterrepForm;
 
         frmflash->close();
         frmflash = nullptr;
@@ -62,6 +64,8 @@ int WinMain()
         frmflash = nullptr;
     }
     delete frmMaim;
+    delete filterrepForm;
+    filterrepForm = nullptr;
     delete DataMod;
     DataMod = nullptr;
     return 0;

@@ -1,4 +1,5 @@
-// Shared routines of the program: the number-list parser.
+// Shared routines of the program: the number-list parser and the export of
+// a result grid to a file the user names.
 #pragma once
 
 #include <QString>
@@ -14,3 +15,10 @@ std::vector<int> ParseNumberList(const QString &text);
 
 inline constexpr int MaxListTokens = 1000000;
 inline constexpr int MaxExpandedValues = 1000000;
+
+class QTableView;
+
+// Saves the grid's visible columns, under their titles, and every row as a
+// text (kind 1), Excel (2) or HTML (3) file that the user names; asks before
+// it replaces a file. Every caller saves all rows.
+void ExportGridToFile(QTableView *grid, bool saveAll, int kind);

@@ -278,7 +278,7 @@ private slots:
     void pendingCommandsAreDisabledAndNoneIsSilent()
     {
         start();
-        QVERIFY(!frmMaim->BitBtnFiltering->isEnabled());
+        QVERIFY(!frmMaim->RzBitBtn1->isEnabled()); // printing
         QVERIFY(!frmMaim->action(QStringLiteral("SaveTicketsFile1"))->isEnabled());
         QVERIFY(frmMaim->action(QStringLiteral("About1"))->isEnabled());
         QVERIFY(frmMaim->action(QStringLiteral("Exit1"))->isEnabled());

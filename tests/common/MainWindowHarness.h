@@ -7,6 +7,7 @@
 #include "Shell.h"
 #include "TestSupport.h"
 #include "U_DataMod.h"
+#include "U_FilterRepForm.h"
 #include "U_Main.h"
 
 #include <memory>
@@ -40,6 +41,7 @@ public:
     {
         DataMod = new TDataMod;
         frmMaim = new TfrmMaim;
+        filterrepForm = new TfilterrepForm;
         frmMaim->show();
     }
 
@@ -48,6 +50,8 @@ public:
     {
         frmMaim->close();
         delete frmMaim;
+        delete filterrepForm;
+        filterrepForm = nullptr;
         delete DataMod;
         DataMod = nullptr;
     }

@@ -1,0 +1,100 @@
+// "Start Filtering  >>": the ticked filters run over the whole pool behind
+// the progress dialog; then page 1, the report and the offer to delete the
+// failed tickets.
+
+#include "Command.h"
+#include "Exception.h"
+#include "MessageBox.h"
+#include "U_DataMod.h"
+#include "U_FilterRepForm.h"
+#include "U_FilteringForm.h"
+#include "U_Globals.h"
+#include "U_Main.h"
+#include "U_TicketPool.h"
+#include "generalunit.h"
+
+#include <memory>
+
+void TfrmMaim::bindFilteringCommands()
+{
+    const std::pair<const char *, void (TfrmMaim::*)()> items[] = {
+        {"FilteringNow1", &TfrmMaim::BitBtnFilteringClick},
+        {"FilteringNow2", &TfrmMaim::BitBtnFilteringClick},
+        {"FiltersReport1", &TfrmMaim::ShowLastFilteringReport1Click},
+        {"ShowLastFilteringReport1", &TfrmMaim::ShowLastFilteringReport1Click},
+    };
+    for (const auto &[name, handler] : items) {
+        connect(action(QLatin1String(name)), &QAction::triggered, this,
+                [this, handler = handler] { runCommand([&] { (this->*handler)(); }); });
+    }
+    connect(BitBtnFiltering, &QPushButton::clicked, this, [this] { runCommand([this] { BitBtnFilteringClick(); }); });
+}
+
+void TfrmMaim::BitBtnFilteringClick()
+{
+    if (filterrepForm && filterrepForm->isVisible())
+        filterrepForm->close();
+
+    // Ticks and conditions are written as they are made; the grids only leave the condition cell.
+    DBGridEhTicketsColEnter();
+
+    const QString rule = ComboRight->currentText();
+    const QString trimmedRule = rule.trimmed();
+    if (trimmedRule != QLatin1String("AND") && trimmedRule != QLatin1String("OR")) {
+        try {
+            ParseNumberList(rule);
+        } catch (const EConvertError &) {
+            MessageBox::show(this, QStringLiteral("[Logical Condition] formate error!"), QStringLiteral("Error"),
+                             MessageBox::Ok | MessageBox::IconInformation);
+            ComboRight->setFocus();
+            return;
+        }
+    }
+
+    if (DataMod->QueTickets->isEmpty())
+        return;
+    if (!CompileFiltersList())
+        return;
+
+    {
+        filteringForm = new TfilteringForm(
+            {g_sTicketsFile, rule, FiltersList, currentLotteryParameters(), TDataMod::mainDatabaseFile()}, this);
+        const std::unique_ptr<TfilteringForm> dialog(filteringForm);
+        dialog->exec();
+        filteringForm = nullptr;
+    }
+    // A run that failed left the old pool; the user learns why.
+    if (!TBeginFiltering::LastError.isEmpty())
+        MessageBox::showException(TBeginFiltering::LastError);
+
+    emptyTicketsTable();
+    const TicketPoolCounts counts = countTicketPool(g_sTicketsFile);
+    i_TotalPage = counts.pages;
+    LabelPage->setText(QStringLiteral("Total %1 Pages.").arg(i_TotalPage));
+    iz_Count = counts.tickets;
+    LabelTotal->setText(QStringLiteral("Total %1 Tickets.").arg(iz_Count));
+    g_iCurrentPage = 1;
+    try {
+        LoadTicketPage(1, DataMod->QueTickets, g_sTicketsFile, QStringLiteral("Tickets"));
+    } catch (const std::exception &) {
+        // The grid shows what was loaded; the command goes on.
+    }
+    loadTicketPageAndShowHint();
+    DataMod->tmpQuery->close();
+
+    filterrepForm->exec();
+
+    if (MessageBox::show(this, QStringLiteral("Delete all failed lines ?"), QStringLiteral("Tip!"), 0x34)
+        == MessageBox::IdYes)
+        DeleteTagX1Click();
+}
+
+void TfrmMaim::ShowLastFilteringReport1Click()
+{
+    if (filterrepForm->isVisible()) {
+        filterrepForm->raise();
+        filterrepForm->activateWindow();
+        return;
+    }
+    filterrepForm->show();
+}

@@ -1,0 +1,79 @@
+#include "U_FilterRepForm.h"
+
+#include "Command.h"
+#include "DigitButton.h"
+#include "U_DataMod.h"
+#include "WinColor.h"
+#include "generalunit.h"
+
+#include <QHeaderView>
+#include <QShowEvent>
+
+TfilterrepForm *filterrepForm = nullptr;
+
+TfilterrepForm::TfilterrepForm(QWidget *owner)
+    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint)
+{
+    setupUi(this);
+    setFixedSize(369, 382);
+    tmpSource = new DataSource(QStringLiteral("tmpSource"), DataMod->filterrepQuery, this);
+    DBGridEhFBase->setModel(tmpSource);
+    DBGridEhFBase->verticalHeader()->hide();
+    DBGridEhFBase->horizontalHeader()->setStretchLastSection(true);
+    DBGridEhFBase->setStyleSheet(QStringLiteral("QTableView { color: %1; } QHeaderView::section { color: navy; }")
+                                     .arg(fromWinColor(SelectedDigitColor).name()));
+
+    editPopupMenu = new QMenu(this);
+    editPopupMenu->setObjectName(QStringLiteral("editPopupMenu"));
+    const std::pair<const char *, void (TfilterrepForm::*)()> items[] = {
+        {"Save To Html", &TfilterrepForm::SaveGridToHtmlH1Click},
+        {"Save To Txt", &TfilterrepForm::SaveGridToTxtT1Click},
+        {"Save To Excel", &TfilterrepForm::SaveToExcel1Click},
+    };
+    for (const auto &[text, handler] : items) {
+        connect(editPopupMenu->addAction(QString::fromLatin1(text)), &QAction::triggered, this,
+                [this, handler = handler] { runCommand([&] { (this->*handler)(); }); });
+    }
+    DBGridEhFBase->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(DBGridEhFBase, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &at) { editPopupMenu->popup(DBGridEhFBase->viewport()->mapToGlobal(at)); });
+    connect(BitBtnCnacel, &QPushButton::clicked, this, &TfilterrepForm::BitBtnCnacelClick);
+}
+
+void TfilterrepForm::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        runCommand([this] { FormShow(); });
+    DBGridEhFBase->setFocus();
+}
+
+void TfilterrepForm::FormShow()
+{
+    DataQuery *report = DataMod->filterrepQuery;
+    report->close();
+    report->setSql(QStringLiteral("select * from FilterReport"));
+    report->open();
+    report->first();
+    DBGridEhFBase->resizeColumnsToContents();
+}
+
+void TfilterrepForm::BitBtnCnacelClick()
+{
+    close();
+}
+
+void TfilterrepForm::SaveGridToHtmlH1Click()
+{
+    ExportGridToFile(DBGridEhFBase, true, 3);
+}
+
+void TfilterrepForm::SaveGridToTxtT1Click()
+{
+    ExportGridToFile(DBGridEhFBase, true, 1);
+}
+
+void TfilterrepForm::SaveToExcel1Click()
+{
+    ExportGridToFile(DBGridEhFBase, true, 2);
+}
