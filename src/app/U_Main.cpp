@@ -399,6 +399,14 @@ void TfrmMaim::bindCommands()
     bindFilterGrids();
 }
 
+void TfrmMaim::bindActions(std::initializer_list<std::pair<const char *, void (TfrmMaim::*)()>> items)
+{
+    for (const auto &[name, handler] : items) {
+        connect(action(QLatin1String(name)), &QAction::triggered, this,
+                [this, handler = handler] { runCommand([&] { (this->*handler)(); }); });
+    }
+}
+
 void TfrmMaim::disablePendingCommands()
 {
     for (const char *name : PendingCommands) {

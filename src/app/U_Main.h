@@ -161,6 +161,9 @@ private:
     void bindTicketCommands();
     void bindFilteringCommands();
     void emptyTicketsTable();
+    void refreshTicketView(const QString &total);
+    // Binds menu entries, by object name, to handlers of this window.
+    void bindActions(std::initializer_list<std::pair<const char *, void (TfrmMaim::*)()>> items);
     void loadTicketPageAndShowHint();
     void clearPosition(int position);
     void selectAllOfPosition(int position);

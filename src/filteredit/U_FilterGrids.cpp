@@ -73,18 +73,14 @@ void TfrmMaim::bindFilterGrids()
         runCommand([this] { RzPageControl2Change(); });
     });
 
-    const std::pair<const char *, void (TfrmMaim::*)()> items[] = {
+    bindActions({
         {"SelectAllFilters1", &TfrmMaim::SelectAllFilters1Click},
         {"SelectAllFilters2", &TfrmMaim::SelectAllFilters1Click},
         {"UnselectAllFilters1", &TfrmMaim::UnselectAllFilters1Click},
         {"UnselectAllFilters2", &TfrmMaim::UnselectAllFilters1Click},
         {"ClearFiltersValue1", &TfrmMaim::ClearFiltersValue1Click},
         {"ClearFiltersValue2", &TfrmMaim::ClearFiltersValue1Click},
-    };
-    for (const auto &[name, handler] : items) {
-        connect(action(QLatin1String(name)), &QAction::triggered, this,
-                [this, handler = handler] { runCommand([&] { (this->*handler)(); }); });
-    }
+    });
 }
 
 QTableView *TfrmMaim::visibleFilterGrid() const

@@ -17,16 +17,12 @@
 
 void TfrmMaim::bindFilteringCommands()
 {
-    const std::pair<const char *, void (TfrmMaim::*)()> items[] = {
+    bindActions({
         {"FilteringNow1", &TfrmMaim::BitBtnFilteringClick},
         {"FilteringNow2", &TfrmMaim::BitBtnFilteringClick},
         {"FiltersReport1", &TfrmMaim::ShowLastFilteringReport1Click},
         {"ShowLastFilteringReport1", &TfrmMaim::ShowLastFilteringReport1Click},
-    };
-    for (const auto &[name, handler] : items) {
-        connect(action(QLatin1String(name)), &QAction::triggered, this,
-                [this, handler = handler] { runCommand([&] { (this->*handler)(); }); });
-    }
+    });
     connect(BitBtnFiltering, &QPushButton::clicked, this, [this] { runCommand([this] { BitBtnFilteringClick(); }); });
 }
 
@@ -67,19 +63,8 @@ void TfrmMaim::BitBtnFilteringClick()
     if (!TBeginFiltering::LastError.isEmpty())
         MessageBox::showException(TBeginFiltering::LastError);
 
-    emptyTicketsTable();
-    const TicketPoolCounts counts = countTicketPool(g_sTicketsFile);
-    i_TotalPage = counts.pages;
-    LabelPage->setText(QStringLiteral("Total %1 Pages.").arg(i_TotalPage));
-    iz_Count = counts.tickets;
-    LabelTotal->setText(QStringLiteral("Total %1 Tickets.").arg(iz_Count));
-    g_iCurrentPage = 1;
-    try {
-        LoadTicketPage(1, DataMod->QueTickets, g_sTicketsFile, QStringLiteral("Tickets"));
-    } catch (const std::exception &) {
-        // The grid shows what was loaded; the command goes on.
-    }
-    loadTicketPageAndShowHint();
+    // After a run the labels read "Total N Pages." without a colon.
+    refreshTicketView(QStringLiteral("Total "));
     DataMod->tmpQuery->close();
 
     filterrepForm->exec();

@@ -91,18 +91,23 @@ void TfrmMaim::BitBtnBuildClick()
 
 void TfrmMaim::RefreshTicketView()
 {
+    refreshTicketView(QStringLiteral("Total: "));
+}
+
+void TfrmMaim::refreshTicketView(const QString &total)
+{
     emptyTicketsTable();
     // Pages and tickets in one reading of the pool.
     const TicketPoolCounts counts = countTicketPool(g_sTicketsFile);
     i_TotalPage = counts.pages;
-    LabelPage->setText(QStringLiteral("Total: %1 Pages.").arg(i_TotalPage));
+    LabelPage->setText(total + QStringLiteral("%1 Pages.").arg(i_TotalPage));
     iz_Count = counts.tickets;
-    LabelTotal->setText(QStringLiteral("Total: %1 Tickets.").arg(iz_Count));
+    LabelTotal->setText(total + QStringLiteral("%1 Tickets.").arg(iz_Count));
     g_iCurrentPage = 1;
     try {
         LoadTicketPage(1, DataMod->QueTickets, g_sTicketsFile, QStringLiteral("Tickets"));
     } catch (const std::exception &) {
-        // The labels show the recounted pool; the grid stays empty.
+        // The labels show the recounted pool; the grid shows what was loaded.
     }
     loadTicketPageAndShowHint();
 }

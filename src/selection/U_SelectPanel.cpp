@@ -80,16 +80,12 @@ void TfrmMaim::bindSelectionPanel()
         connect(box, &QComboBox::activated, this,
                 [this, handler = handler] { runCommand([&] { (this->*handler)(); }); });
 
-    const std::pair<const char *, void (TfrmMaim::*)()> items[] = {
+    bindActions({
         {"ClearAll1", &TfrmMaim::RzButton83Click},
         {"SelectAllNumbers1", &TfrmMaim::SelectAllNumbers1Click},
         {"SaveSelectedNumbers1", &TfrmMaim::SaveSelectedNumbers1Click},
         {"LoadSelectedNumbers1", &TfrmMaim::LoadSelectedNumbers1Click},
-    };
-    for (const auto &[name, handler] : items) {
-        connect(action(QLatin1String(name)), &QAction::triggered, this,
-                [this, handler = handler] { runCommand([&] { (this->*handler)(); }); });
-    }
+    });
 }
 
 void TfrmMaim::RzButton1Click(DigitButton *sender)

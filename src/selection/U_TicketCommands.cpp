@@ -8,16 +8,12 @@
 
 void TfrmMaim::bindTicketCommands()
 {
-    const std::pair<const char *, void (TfrmMaim::*)()> items[] = {
+    bindActions({
         {"DeleteTagX1", &TfrmMaim::DeleteTagX1Click},
         {"DeleteTag2", &TfrmMaim::DeleteTagX1Click},
         {"DeleteTag1", &TfrmMaim::DeleteTag1Click},
         {"DeleteTag3", &TfrmMaim::DeleteTag1Click},
-    };
-    for (const auto &[name, handler] : items) {
-        connect(action(QLatin1String(name)), &QAction::triggered, this,
-                [this, handler = handler] { runCommand([&] { (this->*handler)(); }); });
-    }
+    });
     connect(RzBitBtn14, &QToolButton::clicked, this, [this] { runCommand([this] { DeleteTagX1Click(); }); });
 }
 
