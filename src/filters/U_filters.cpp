@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <stdexcept>
 
 namespace {
@@ -398,4 +399,133 @@ bool CheckSuccessiveNumberFilter(std::span<const int> combination, std::span<con
                                  IntLists values, std::span<const int> rule)
 {
     return checkAdvEntries(24, combination, keys, positions, values, rule, g_iMaxNumber);
+}
+
+namespace {
+
+// Walks the n entries of a composite filter, counting those for which
+// passes(i) holds, and lets the rule decide.
+template<typename Passes> bool checkEntries(std::size_t n, std::span<const int> rule, Passes passes)
+{
+    int passed = 0;
+    for (std::size_t i = 0; i < n; ++i)
+        passed += passes(i) ? 1 : 0;
+    return EvaluateMatchRule(rule, passed, int(n));
+}
+
+} // namespace
+
+bool CheckNumberGroups(std::span<const int> combination, IntLists groups, IntLists positions, IntLists counts,
+                       std::span<const int> rule)
+{
+    return checkEntries(groups.size(), rule, [&](std::size_t i) {
+        return i < positions.size() && i < counts.size()
+            && CheckGroupCount(PositionView(combination, positions[i]), groups[i], counts[i]);
+    });
+}
+
+bool CheckMustContain(std::span<const int> combination, IntLists required, IntLists positions,
+                      std::span<const int> rule)
+{
+    return checkEntries(required.size(), rule, [&](std::size_t i) {
+        return i < positions.size() && ContainsAll(PositionView(combination, positions[i]), required[i]);
+    });
+}
+
+bool CheckLockedNumbers(std::span<const int> combination, std::span<const int> keys, IntLists positions,
+                        IntLists numbers, IntLists counts, std::span<const int> rule)
+{
+    return checkEntries(keys.size(), rule, [&](std::size_t i) {
+        return i < positions.size() && i < numbers.size() && i < counts.size()
+            && CheckLockedEntry(PositionView(combination, positions[i]), keys[i], numbers[i], counts[i]);
+    });
+}
+
+namespace {
+
+bool inside(std::span<const int> numbers, int position)
+{
+    return position >= 1 && std::size_t(position) <= numbers.size();
+}
+
+// Whether the combination equals the drawing at every listed position.
+bool equalAt(std::span<const int> combination, std::span<const int> drawing, std::span<const int> positions)
+{
+    for (const int p : positions) {
+        if (!inside(combination, p) || !inside(drawing, p) || combination[p - 1] != drawing[p - 1])
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool CheckHistoryDrawings(std::span<const int> combination, IntLists drawings, std::span<const int> positions)
+{
+    return std::none_of(drawings.begin(), drawings.end(),
+                        [&](const std::vector<int> &drawing) { return equalAt(combination, drawing, positions); });
+}
+
+HistoryDrawingSet::HistoryDrawingSet(IntLists drawings, std::span<const int> positions)
+    : m_positions(positions.begin(), positions.end())
+    , m_matchesEvery(positions.empty() && !drawings.empty())
+{
+    if (positions.empty())
+        return;
+    m_shift = 60;
+    while ((std::size_t(1) << (64 - m_shift)) < 2 * drawings.size())
+        --m_shift;
+    m_slots.assign(std::size_t(1) << (64 - m_shift), 0);
+    for (const std::vector<int> &drawing : drawings) {
+        // A drawing without a number at some position never matches.
+        if (!std::all_of(positions.begin(), positions.end(), [&](int p) { return inside(drawing, p); }))
+            continue;
+        std::size_t slot = slotOf(drawing);
+        while (m_slots[slot] != 0 && !keyEquals(m_slots[slot] - 1, drawing))
+            slot = (slot + 1) & (m_slots.size() - 1);
+        if (m_slots[slot] != 0)
+            continue;
+        for (const int p : positions)
+            m_keys.push_back(drawing[std::size_t(p) - 1]);
+        m_slots[slot] = std::uint32_t(m_keys.size() / positions.size());
+    }
+}
+
+std::size_t HistoryDrawingSet::slotOf(std::span<const int> numbers) const
+{
+    // The numbers are folded in without a multiplication each; one at the end
+    // spreads them over the top bits, which pick the slot.
+    std::uint64_t h = 0;
+    for (const int p : m_positions)
+        h = std::rotl(h, 17) ^ std::uint32_t(numbers[std::size_t(p) - 1]);
+    return std::size_t((h * 0x9E3779B97F4A7C15ULL) >> m_shift);
+}
+
+bool HistoryDrawingSet::keyEquals(std::size_t key, std::span<const int> numbers) const
+{
+    const int *stored = m_keys.data() + key * m_positions.size();
+    for (const int p : m_positions) {
+        if (*stored++ != numbers[std::size_t(p) - 1])
+            return false;
+    }
+    return true;
+}
+
+bool HistoryDrawingSet::matches(std::span<const int> combination) const
+{
+    if (m_matchesEvery)
+        return true;
+    if (m_keys.empty()
+        || !std::all_of(m_positions.begin(), m_positions.end(), [&](int p) { return inside(combination, p); }))
+        return false;
+    for (std::size_t slot = slotOf(combination); m_slots[slot] != 0; slot = (slot + 1) & (m_slots.size() - 1)) {
+        if (keyEquals(m_slots[slot] - 1, combination))
+            return true;
+    }
+    return false;
+}
+
+bool CheckHistoryDrawings(std::span<const int> combination, const HistoryDrawingSet &drawings)
+{
+    return !drawings.matches(combination);
 }

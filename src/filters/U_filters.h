@@ -129,6 +129,47 @@ bool CheckSuccessiveNumberFilter(std::span<const int> combination, std::span<con
 bool checkAdvEntries(int kind, std::span<const int> combination, std::span<const int> keys, IntLists positions,
                      IntLists values, std::span<const int> rule, int maxNumber);
 
+// Predicates of the group kinds (25, 26, 29 to 37, 39), Must Contain the
+// Numbers and Locked Numbers: entry i takes the combination's numbers at
+// positions[i]; the rule decides over the passing entries. An entry without
+// its lists fails. Mind the order of CheckLockedNumbers: positions before
+// numbers.
+bool CheckNumberGroups(std::span<const int> combination, IntLists groups, IntLists positions, IntLists counts,
+                       std::span<const int> rule);
+bool CheckMustContain(std::span<const int> combination, IntLists required, IntLists positions,
+                      std::span<const int> rule);
+bool CheckLockedNumbers(std::span<const int> combination, std::span<const int> keys, IntLists positions,
+                        IntLists numbers, IntLists counts, std::span<const int> rule);
+
+// Delete History Drawings: fails a combination that equals a listed drawing
+// at every listed position. A position outside the combination or the
+// drawing is unequal; an empty positions list matches every drawing.
+bool CheckHistoryDrawings(std::span<const int> combination, IntLists drawings, std::span<const int> positions);
+
+// The listed drawings of one Delete History Drawings filter, projected onto its
+// positions and hashed once, so that a run over many tickets looks each ticket
+// up instead of comparing it with every drawing. Build one per filter before
+// the ticket loop.
+class HistoryDrawingSet
+{
+public:
+    HistoryDrawingSet(IntLists drawings, std::span<const int> positions);
+    // True when the combination equals a listed drawing at every position.
+    bool matches(std::span<const int> combination) const;
+
+private:
+    std::size_t slotOf(std::span<const int> numbers) const;
+    bool keyEquals(std::size_t key, std::span<const int> numbers) const;
+
+    std::vector<int> m_positions;
+    bool m_matchesEvery = false; // no positions, and at least one drawing
+    std::vector<int> m_keys; // the numbers at the positions, m_positions.size() per drawing
+    std::vector<std::uint32_t> m_slots; // open addressing: key index + 1, 0 for an empty slot
+    int m_shift = 64; // 64 minus the bits of a slot index
+};
+
+bool CheckHistoryDrawings(std::span<const int> combination, const HistoryDrawingSet &drawings);
+
 // Condition memo parsers. They append to the lists given (a number-list rule
 // and the history positions replace theirs) and throw EConvertError on a text
 // they cannot read. A head of ParseAdvCondition that names no sub-kind of the

@@ -353,6 +353,16 @@ template<typename Numbers> bool occursIn(const Numbers &v, int number)
     return found;
 }
 
+// How many elements of list occur in v: an element counts once however often
+// v holds it, and an element listed twice counts twice.
+template<typename Numbers> int foundCount(const Numbers &v, std::span<const int> list)
+{
+    int count = 0;
+    for (const int number : list)
+        count += occursIn(v, number) ? 1 : 0;
+    return count;
+}
+
 // std::popcount becomes a library call on the baseline x86-64 target.
 constexpr int bitCount(std::uint64_t x) noexcept
 {
@@ -542,3 +552,23 @@ inline int sameLastDrawn(std::span<const int> v, std::span<const int> lastDrawn)
 }
 
 } // namespace measure
+
+// Entry tests of the group, contain and locked filters, on the numbers at an
+// entry's positions.
+template<typename Numbers>
+bool CheckGroupCount(const Numbers &v, std::span<const int> group, std::span<const int> counts)
+{
+    return IsAllowed(counts, measure::foundCount(v, group));
+}
+
+template<typename Numbers> bool ContainsAll(const Numbers &v, std::span<const int> required)
+{
+    return measure::foundCount(v, required) == int(required.size());
+}
+
+// Passes when v lacks the key, or holds it with an allowed count of numbers.
+template<typename Numbers>
+bool CheckLockedEntry(const Numbers &v, int key, std::span<const int> numbers, std::span<const int> counts)
+{
+    return !measure::occursIn(v, key) || CheckGroupCount(v, numbers, counts);
+}
