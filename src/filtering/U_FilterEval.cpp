@@ -69,6 +69,32 @@ bool FilterEvaluator::passesComplex(const TFilters_Structure &filter, std::span<
     case 24:
         return checkAdvEntries(filter.Tag, ticket, filter.EntryKeys, filter.EntryPositions, filter.EntryValues,
                                filter.MatchRule, m_parameters.maxNumber);
+    case 25:
+    case 26:
+    case 29:
+    case 30:
+    case 31:
+    case 32:
+    case 33:
+    case 34:
+    case 35:
+    case 36:
+    case 37:
+    case 39:
+        return CheckNumberGroups(ticket, filter.EntryNumbers, filter.EntryPositions, filter.EntryValues,
+                                 filter.MatchRule);
+    case 27:
+        return CheckMustContain(ticket, filter.EntryNumbers, filter.EntryPositions, filter.MatchRule);
+    case 28:
+        return CheckLockedNumbers(ticket, filter.EntryKeys, filter.EntryPositions, filter.EntryNumbers,
+                                  filter.EntryValues, filter.MatchRule);
+    case 38: {
+        // The listed drawings are hashed once per filter, not compared one by one per ticket.
+        auto set = m_histories.find(&filter);
+        if (set == m_histories.end())
+            set = m_histories.emplace(&filter, HistoryDrawingSet(filter.EntryNumbers, filter.Positions)).first;
+        return CheckHistoryDrawings(ticket, set->second);
+    }
     default:
         return false;
     }

@@ -9,6 +9,7 @@
 #include "U_filters.h"
 
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 struct LotteryParameters
@@ -40,4 +41,6 @@ private:
 
     LotteryParameters m_parameters;
     std::vector<int> m_numbers; // the ticket's numbers at a filter's positions
+    // The run's records outlive the evaluator; a record's drawings are hashed on first use.
+    std::unordered_map<const TFilters_Structure *, HistoryDrawingSet> m_histories;
 };

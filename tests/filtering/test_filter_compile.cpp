@@ -134,3 +134,27 @@ TEST(FilterEvaluation, AdvancedEntriesThroughTheirMemos)
 }
 
 } // namespace
+
+namespace {
+
+TEST(FilterEvaluation, ComplexKindsThroughTheirMemos)
+{
+    const FilterRowTexts groups = row("3", "26", "Number Groups Filter", "......", "1 2 3[1 2 3 ][1]|$1AND");
+    EXPECT_TRUE(verdict(groups, {1, 1, 5, 0})); // 1 counts once
+    EXPECT_FALSE(verdict(groups, {1, 2, 5, 0}));
+    EXPECT_TRUE(verdict(row("3", "25", "Range Filter", "......", "0-4[1 2 3 4 ][2]|$1AND"), {0, 9, 4, 8}));
+    EXPECT_TRUE(verdict(row("3", "31", "Divided by 5", "......", "0 5[1 2 ][0]|$1AND"), {1, 2, 0, 5}));
+    EXPECT_TRUE(verdict(row("3", "27", "Must Contain the Numbers", "......", "3 7[1 2 3 4 ]|$1AND"), {7, 1, 3, 3}));
+    EXPECT_FALSE(verdict(row("3", "27", "Must Contain the Numbers", "......", "3 7[1 2 3 ]|$1AND"), {7, 1, 2, 3}));
+    const FilterRowTexts locked = row("3", "28", "Locked Numbers", "......", "07[1 2][1 2 3 4 ][0]|$1AND");
+    EXPECT_TRUE(verdict(locked, {1, 2, 3, 4})); // no 7: the entry passes
+    EXPECT_FALSE(verdict(locked, {7, 2, 3, 4}));
+    EXPECT_TRUE(verdict(locked, {7, 5, 3, 4}));
+    const FilterRowTexts history = row("3", "38", "Delete History Drawings", "......", "5 6 7 8|1 2 3 4|1 2 3");
+    EXPECT_FALSE(verdict(history, {5, 6, 7, 0}));
+    EXPECT_TRUE(verdict(history, {5, 6, 0, 8}));
+    EXPECT_FALSE(verdict(row("3", "38", "Delete History Drawings", "......", "5 6 7 8|"), {0, 0, 0, 0}));
+    EXPECT_TRUE(verdict(row("3", "38", "Delete History Drawings", "......", "1 2 3"), {1, 2, 3, 4}));
+}
+
+} // namespace
