@@ -20,7 +20,7 @@ public:
                 continue;
             const bool mean = run.run_type == Run::RT_Aggregate && run.aggregate_name == "mean";
             if (run.run_type == Run::RT_Iteration || mean)
-                m_times[run.run_name.function_name] = run.GetAdjustedRealTime();
+                m_times[{run.run_name.function_name, run.run_name.args}] = run.GetAdjustedRealTime();
         }
     }
 
@@ -28,16 +28,19 @@ public:
     {
         ConsoleReporter::Finalize();
         static const std::string suffix = "_Baseline";
-        for (const auto &[name, time] : m_times) {
-            const auto baseline = m_times.find(name + suffix);
+        for (const auto &[key, time] : m_times) {
+            const auto baseline = m_times.find({key.first + suffix, key.second});
             if (baseline == m_times.end() || baseline->second <= 0)
                 continue;
-            std::printf("ratio %-40s %6.2fx of %s\n", name.c_str(), time / baseline->second, baseline->first.c_str());
+            const std::string name = key.second.empty() ? key.first : key.first + "/" + key.second;
+            std::printf("ratio %-40s %6.2fx of %s\n", name.c_str(), time / baseline->second,
+                        baseline->first.first.c_str());
         }
     }
 
 private:
-    std::map<std::string, double> m_times;
+    // By function name and arguments: a workload meets its baseline of the same arguments.
+    std::map<std::pair<std::string, std::string>, double> m_times;
 };
 
 #define STELVANE_BENCHMARK_MAIN()                                                                                      \

@@ -2,10 +2,31 @@
 
 #include "U_Globals.h"
 
+#include <array>
+
 LotteryParameters currentLotteryParameters()
 {
     return {g_iPositions, g_iMaxNumber, g_vLastDrawn};
 }
+
+namespace {
+
+// The simple predicates by tag, looked up once for the whole program: the
+// ticket loop asks for one per ticket and filter.
+SimplePredicate simplePredicate(int tag)
+{
+    static const std::array<SimplePredicate, 46> byTag = [] {
+        std::array<SimplePredicate, 46> table {};
+        for (const FilterKind &kind : filterKinds()) {
+            if (kind.tag >= 0 && kind.tag < int(table.size()))
+                table[std::size_t(kind.tag)] = kind.predicate;
+        }
+        return table;
+    }();
+    return tag >= 0 && tag < int(byTag.size()) ? byTag[std::size_t(tag)] : nullptr;
+}
+
+} // namespace
 
 bool isEvaluatedTag(int tag)
 {
@@ -57,8 +78,8 @@ bool FilterEvaluator::passesBase(const TFilters_Structure &filter, std::span<con
     default:
         break;
     }
-    const FilterKind *kind = filterKind(tag);
-    return kind && kind->predicate && kind->predicate(v, allowed);
+    const SimplePredicate predicate = simplePredicate(tag);
+    return predicate && predicate(v, allowed);
 }
 
 bool FilterEvaluator::passesComplex(const TFilters_Structure &filter, std::span<const int> ticket)
