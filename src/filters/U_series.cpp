@@ -109,7 +109,8 @@ QStringList GetNumberSumSeries(const QStringList &drawings, std::span<const int>
 
 QStringList GetAverageValueSeries(const QStringList &drawings, std::span<const int> positions)
 {
-    // The sum is divided as an unsigned number here, as this series always did.
+    // Divided as unsigned numbers: this differs from the predicate's signed
+    // division only for a sum that wrapped past the 32-bit range.
     return seriesAt(drawings, positions, [](std::span<const int> v) {
         return v.empty() ? 0 : int(std::uint32_t(measure::sum(v)) / std::uint32_t(v.size()));
     });
