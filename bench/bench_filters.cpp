@@ -4,12 +4,17 @@
 // A simple predicate is handed the numbers at the positions, gathered before
 // the clock runs; GetPositionNumbers, which the run calls to gather them, is
 // timed on its own, and Run_GatherAndCheck times the two together.
+//
+// Delete History Drawings: 10,000 tickets against 20,000 listed drawings,
+// against the same tickets through a simple predicate. Every measure series
+// over 10,000 and 30,000 drawings, with the growth that the two sizes show.
 
 #include "RatioReporter.h"
 #include "U_Globals.h"
 #include "U_filters.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <random>
@@ -58,10 +63,10 @@ const std::vector<int> &gathered()
 }
 const std::vector<int> Allowed = {1, 2, 3};
 
-void setPerCall(benchmark::State &state)
+void setPerCall(benchmark::State &state, std::size_t calls = TicketCount)
 {
     state.counters["per_call"] = benchmark::Counter(
-        double(TicketCount), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+        double(calls), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void sumEveryTicket(benchmark::State &state)
@@ -77,19 +82,19 @@ void sumEveryTicket(benchmark::State &state)
     setPerCall(state);
 }
 
-// Calls check(ticket) for every ticket, counting the passes.
-template<typename Check> void everyTicket(benchmark::State &state, Check check)
+// Calls check(ticket) for the first count tickets, counting the passes.
+template<typename Check> void everyTicket(benchmark::State &state, Check check, std::size_t count = TicketCount)
 {
     gathered();
     g_iMaxNumber = 9;
     g_vLastDrawn = {3, 0, 7, 7};
     for (auto _ : state) {
         int passed = 0;
-        for (std::size_t t = 0; t < TicketCount; ++t)
+        for (std::size_t t = 0; t < count; ++t)
             passed += check(ticket(t)) ? 1 : 0;
         benchmark::DoNotOptimize(passed);
     }
-    setPerCall(state);
+    setPerCall(state, count);
 }
 
 void addWithBaseline(const std::string &name, std::function<void(benchmark::State &)> run)
@@ -172,7 +177,140 @@ void registerAll()
     addAdvanced(24, "Successive[1 2 3 4 ][0-1]|Successive 2[1 2 3 4 ][0]|$12");
 }
 
-const int registered = (registerAll(), 0);
+constexpr std::size_t HistoryTickets = 10000;
+constexpr std::size_t HistoryDrawings = 20000;
+
+const std::vector<std::vector<int>> &listedDrawings()
+{
+    static const std::vector<std::vector<int>> drawings = [] {
+        std::mt19937 random(38);
+        std::uniform_int_distribution<int> digit(0, 9);
+        std::vector<std::vector<int>> all(HistoryDrawings, std::vector<int>(Digits));
+        for (std::vector<int> &drawing : all) {
+            for (int &n : drawing)
+                n = digit(random);
+        }
+        return all;
+    }();
+    return drawings;
+}
+
+void HistoryDrawings10k(benchmark::State &state)
+{
+    const HistoryDrawingSet listed(listedDrawings(), Positions);
+    everyTicket(
+        state, [&listed](std::span<const int> numbers) { return CheckHistoryDrawings(numbers, listed); },
+        HistoryTickets);
+}
+
+void HistoryDrawings10k_Baseline(benchmark::State &state)
+{
+    everyTicket(
+        state, [](std::span<const int> numbers) { return CheckNumberSum(numbers, Allowed); }, HistoryTickets);
+}
+
+void HistoryDrawingSetOf20k(benchmark::State &state)
+{
+    listedDrawings();
+    for (auto _ : state) {
+        HistoryDrawingSet listed(listedDrawings(), Positions);
+        benchmark::DoNotOptimize(&listed);
+    }
+}
+
+// Comparing with every listed drawing, for a thousand tickets only.
+void HistoryDrawingsByComparing1k(benchmark::State &state)
+{
+    everyTicket(
+        state, [](std::span<const int> numbers) { return CheckHistoryDrawings(numbers, listedDrawings(), Positions); },
+        1000);
+}
+
+BENCHMARK(HistoryDrawings10k)->Unit(benchmark::kMicrosecond);
+BENCHMARK(HistoryDrawings10k_Baseline)->Unit(benchmark::kMicrosecond);
+BENCHMARK(HistoryDrawingSetOf20k)->Unit(benchmark::kMicrosecond);
+BENCHMARK(HistoryDrawingsByComparing1k)->Unit(benchmark::kMillisecond);
+
+const QStringList &drawingTexts()
+{
+    static const QStringList texts = [] {
+        std::mt19937 random(30000);
+        std::uniform_int_distribution<int> digit(0, 9);
+        QStringList all;
+        for (int d = 0; d < 30000; ++d)
+            all.append(QStringLiteral("%1 %2 %3 %4")
+                           .arg(digit(random))
+                           .arg(digit(random))
+                           .arg(digit(random))
+                           .arg(digit(random)));
+        return all;
+    }();
+    return texts;
+}
+
+void addSeries(const char *name, std::function<QStringList(const QStringList &)> series)
+{
+    benchmark::RegisterBenchmark(name,
+                                 [series](benchmark::State &state) {
+                                     const QStringList drawings = drawingTexts().mid(0, qsizetype(state.range(0)));
+                                     for (auto _ : state) {
+                                         QStringList values = series(drawings);
+                                         benchmark::DoNotOptimize(values.data());
+                                     }
+                                     state.SetComplexityN(state.range(0));
+                                 })
+        ->Arg(10000)
+        ->Arg(30000)
+        ->Complexity(benchmark::oN)
+        ->Unit(benchmark::kMillisecond);
+}
+
+void registerSeries()
+{
+    using PositionSeries = QStringList (*)(const QStringList &, std::span<const int>);
+    const std::pair<const char *, PositionSeries> positionSeries[] = {
+        {"GetOddSeries", GetOddSeries},
+        {"GetEvenSeries", GetEvenSeries},
+        {"GetHighSeries", GetHighSeries},
+        {"GetLowSeries", GetLowSeries},
+        {"GetPrimeSeries", GetPrimeSeries},
+        {"GetNumberSumSeries", GetNumberSumSeries},
+        {"GetAverageValueSeries", GetAverageValueSeries},
+        {"GetUnitNumberSumSeries", GetUnitNumberSumSeries},
+        {"GetUnitNumberDifferentSeries", GetUnitNumberDifferentSeries},
+        {"GetSuccessiveSeries", GetSuccessiveSeries},
+        {"GetSuccessiveGroupsSeries", GetSuccessiveGroupsSeries},
+        {"GetOddSuccessiveSeries", GetOddSuccessiveSeries},
+        {"GetEvenSuccessiveSeries", GetEvenSuccessiveSeries},
+        {"GetMinimumNumberSeries", GetMinimumNumberSeries},
+        {"GetMaximumNumberSeries", GetMaximumNumberSeries},
+        {"GetFirstLastDistanceSeries", GetFirstLastDistanceSeries},
+        {"GetMaxDistanceSeries", GetMaxDistanceSeries},
+        {"GetSmallestDistanceSeries", GetSmallestDistanceSeries},
+        {"GetDifferentDistanceSeries", GetDifferentDistanceSeries},
+        {"GetACSeries", GetACSeries},
+        {"GetSameLastDrawnSeries", GetSameLastDrawnSeries},
+        {"GetHighNumbersSumSeries", GetHighNumbersSumSeries},
+        {"GetLowNumbersSumSeries", GetLowNumbersSumSeries},
+        {"GetOddNumbersSumSeries", GetOddNumbersSumSeries},
+        {"GetEvenNumbersSumSeries", GetEvenNumbersSumSeries},
+        {"GetPrimeSumSeries", GetPrimeSumSeries},
+    };
+    for (const auto &[name, series] : positionSeries)
+        addSeries(name, [series](const QStringList &drawings) { return series(drawings, Positions); });
+    addSeries("GetSuccessiveNSeries",
+              [](const QStringList &drawings) { return GetSuccessiveNSeries(drawings, Positions, 2); });
+    addSeries("GetGroupCountSeries", [](const QStringList &drawings) {
+        return GetGroupCountSeries(drawings, std::vector<int> {0, 3, 6, 9}, Positions);
+    });
+    addSeries("GetDifferentNumberCountSeries", GetDifferentNumberCountSeries);
+    addSeries("GetThousandSeries", GetThousandSeries);
+    addSeries("GetHundredSeries", [](const QStringList &drawings) { return GetHundredSeries(drawings, 4); });
+    addSeries("GetTenSeries", [](const QStringList &drawings) { return GetTenSeries(drawings, 4); });
+    addSeries("GetUnitsSeries", [](const QStringList &drawings) { return GetUnitsSeries(drawings, 4); });
+}
+
+const int registered = (registerAll(), registerSeries(), 0);
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "Convert.h"
 #include "Exception.h"
+#include "U_FilterText.h"
 #include "U_filters.h"
 #include "generalunit.h"
 
@@ -9,20 +10,9 @@
 
 namespace {
 
-// The class library's Trim: every character of code 32 or below goes from
-// both ends.
-QStringView trimmed(QStringView text)
-{
-    while (!text.isEmpty() && text.front().unicode() <= 32)
-        text = text.mid(1);
-    while (!text.isEmpty() && text.back().unicode() <= 32)
-        text.chop(1);
-    return text;
-}
-
 std::vector<int> readList(QStringView text)
 {
-    return ParseNumberList(trimmed(text).toString());
+    return ParseNumberList(trimmedText(text).toString());
 }
 
 // One integer, leading blanks skipped, as the flag and the locked key are read.

@@ -14,25 +14,12 @@ bool allowedValue(std::span<const int> allowed, std::optional<int> m)
     return m && IsAllowed(allowed, *m);
 }
 
-int numberAt(std::span<const int> combination, std::size_t place)
+bool checkPlace(std::span<const int> combination, std::span<const int> allowed, int tag, int match)
 {
-    if (place >= combination.size())
-        throw std::out_of_range("vector");
-    return combination[place];
-}
-
-// The 0-based place of a place kind for a lottery of match positions, or -1
-// where the lottery has no such place.
-int placeIndex(int match, int forThree, int forFour)
-{
-    return match == 3 ? forThree : match == 4 ? forFour : -1;
-}
-
-bool checkPlace(std::span<const int> combination, std::span<const int> allowed, int place)
-{
+    const int place = placeIndex(tag, match);
     if (place < 0 || allowed.empty())
         return false;
-    return IsAllowed(allowed, numberAt(combination, std::size_t(place)));
+    return IsAllowed(allowed, numberAtPlace(combination, std::size_t(place)));
 }
 
 constexpr std::array<FilterKind, 44> Kinds = {{
@@ -339,24 +326,40 @@ bool CheckDifferentNumberCount(std::span<const int> v, std::span<const int> allo
     return IsAllowed(allowed, measure::differentNumberCount(v));
 }
 
+int placeIndex(int tag, int match)
+{
+    if (tag == 41)
+        return 0;
+    if (tag < 42 || tag > 44 || (match != 3 && match != 4))
+        return -1;
+    return tag - 42 + (match == 4 ? 1 : 0);
+}
+
+int numberAtPlace(std::span<const int> combination, std::size_t place)
+{
+    if (place >= combination.size())
+        throw std::out_of_range("vector");
+    return combination[place];
+}
+
 bool CheckThousand(std::span<const int> combination, std::span<const int> allowed)
 {
-    return checkPlace(combination, allowed, 0);
+    return checkPlace(combination, allowed, 41, 0);
 }
 
 bool CheckHundred(std::span<const int> combination, std::span<const int> allowed, int match)
 {
-    return checkPlace(combination, allowed, placeIndex(match, 0, 1));
+    return checkPlace(combination, allowed, 42, match);
 }
 
 bool CheckTen(std::span<const int> combination, std::span<const int> allowed, int match)
 {
-    return checkPlace(combination, allowed, placeIndex(match, 1, 2));
+    return checkPlace(combination, allowed, 43, match);
 }
 
 bool CheckUnits(std::span<const int> combination, std::span<const int> allowed, int match)
 {
-    return checkPlace(combination, allowed, placeIndex(match, 2, 3));
+    return checkPlace(combination, allowed, 44, match);
 }
 
 bool EvaluateMatchRule(std::span<const int> rule, int k, int n)

@@ -1,11 +1,13 @@
 // The filter engine: the table of filter kinds and sub-kinds, the compiled
 // filter record, the predicates that decide whether one combination passes a
-// filter, the parsers of the complex filters' condition memos and the match
-// rule. No window code: the predicates run on the filtering worker thread,
-// take their lists by reference and allocate nothing per call.
+// filter, the parsers of the complex filters' condition memos, the match rule
+// and (U_series.h) the measure series over past drawings. No window code: the
+// predicates run on the filtering worker thread, take their lists by
+// reference and allocate nothing per call.
 #pragma once
 
 #include "U_measures.h"
+#include "U_series.h"
 
 #include <QString>
 #include <QStringView>
@@ -103,6 +105,13 @@ bool CheckDifferentDistance(std::span<const int> v, std::span<const int> allowed
 bool CheckAC(std::span<const int> v, std::span<const int> allowed);
 bool CheckSameLastDrawn(std::span<const int> v, std::span<const int> allowed);
 bool CheckDifferentNumberCount(std::span<const int> v, std::span<const int> allowed);
+
+// The 0-based place that the place kind of tag 41 to 44 reads in a lottery of
+// match positions, or -1 where the lottery has no such place (the thousands
+// place is always the first number).
+int placeIndex(int tag, int match);
+// combination[place]; std::out_of_range("vector") when it has no such place.
+int numberAtPlace(std::span<const int> combination, std::size_t place);
 
 // Place predicates on the whole combination; match is the lottery's number of
 // positions. With a non-empty allowed list a missing place throws

@@ -1,0 +1,264 @@
+#include "U_series.h"
+
+#include "U_FilterText.h"
+#include "U_Globals.h"
+#include "U_filters.h"
+#include "generalunit.h"
+
+namespace {
+
+// The numbers of every drawing (at the positions, or all of them), one
+// drawing after another in one list.
+class DrawingNumbers
+{
+public:
+    DrawingNumbers(const QStringList &drawings, std::span<const int> positions)
+    {
+        read(drawings, [&](const std::vector<int> &numbers) {
+            for (const int n : PositionView(numbers, positions))
+                m_numbers.push_back(n);
+        });
+    }
+
+    explicit DrawingNumbers(const QStringList &drawings)
+    {
+        read(drawings, [&](const std::vector<int> &numbers) {
+            m_numbers.insert(m_numbers.end(), numbers.begin(), numbers.end());
+        });
+    }
+
+    std::size_t size() const { return m_ends.size(); }
+    std::span<const int> operator[](std::size_t i) const
+    {
+        const std::size_t begin = i == 0 ? 0 : m_ends[i - 1];
+        return std::span<const int>(m_numbers).subspan(begin, m_ends[i] - begin);
+    }
+
+private:
+    template<typename Keep> void read(const QStringList &drawings, Keep keep)
+    {
+        m_ends.reserve(std::size_t(drawings.size()));
+        for (const QString &text : drawings) {
+            keep(ParseNumberList(trimmedText(text).toString()));
+            m_ends.push_back(m_numbers.size());
+        }
+    }
+
+    std::vector<int> m_numbers;
+    std::vector<std::size_t> m_ends;
+};
+
+// The value text of measure(v) for every drawing.
+template<typename Measure> QStringList seriesOf(const DrawingNumbers &drawings, Measure measure)
+{
+    QStringList values;
+    values.reserve(qsizetype(drawings.size()));
+    QString text;
+    for (std::size_t i = 0; i < drawings.size(); ++i)
+        values.append(IntToText(measure(drawings[i]), text));
+    return values;
+}
+
+template<typename Measure>
+QStringList seriesAt(const QStringList &drawings, std::span<const int> positions, Measure measure)
+{
+    return seriesOf(DrawingNumbers(drawings, positions), measure);
+}
+
+QStringList placeSeries(const QStringList &drawings, int tag, int match)
+{
+    const DrawingNumbers numbers(drawings);
+    const int place = placeIndex(tag, match);
+    if (place < 0)
+        return {};
+    return seriesOf(numbers, [place](std::span<const int> v) { return numberAtPlace(v, std::size_t(place)); });
+}
+
+} // namespace
+
+QStringList GetOddSeries(const QStringList &drawings, std::span<const int> positions)
+{
+    return seriesAt(drawings, positions, [](std::span<const int> v) { return measure::oddCount(v); });
+}
+
+QStringList GetEvenSeries(const QStringList &drawings, std::span<const int> positions)
+{
+    return seriesAt(drawings, positions, [](std::span<const int> v) { return measure::evenCount(v); });
+}
+
+QStringList GetHighSeries(const QStringList &drawings, std::span<const int> positions)
+{
+    return seriesAt(drawings, positions,
+                    [](std::span<const int> v) { return measure::countAtLeast(v, measure::FixedHighBound); });
+}
+
+QStringList GetLowSeries(const QStringList &drawings, std::span<const int> positions)
+{
+    return seriesAt(drawings, positions, [](std::span<const int> v) { return measure::lowCount(v); });
+}
+
+QStringList GetPrimeSeries(const QStringList &drawings, std::span<const int> positions)
+{
+    return seriesAt(drawings, positions, [](std::span<const int> v) { return measure::primeCount(v); });
+}
+
+QStringList GetNumberSumSeries(const QStringList &drawings, std::span<const int> positions)
+{
+    return seriesAt(drawings, positions, [](std::span<const int> v) { return measure::sum(v); });
+}
+
+QStringList GetAverageValueSeries(const QStringList &drawings, std::span<const int> positions)
+{
+    // Divided as unsigned numbers: this differs from the predicate's signed
+    // division only for a sum that wrapped past the 32-bit range.
+    return seriesAt(drawings, positions, [](std::span<const int> v) {
+        return v.empty() ? 0 : int(std::uint32_t(measure::sum(v)) / std::uint32_t(v.size()));
+    });
+}
+
+QStringList GetUnitNumberSumSeries(const QStringList &drawings, std::span<const int> positions)
+{
+    return seriesAt(drawings, positions, [](std::span<const int> v) { return measure::unitDigitSum(v); });
+}
+
+QStringList GetUnitNumberDifferentSeries(const QStringList &drawings, std::span<const int> positions)
+{
+    return seriesAt(drawings, positions, measure::unitDigitDifferent);
+}
+
+QStringList GetSuccessiveSeries(const QStringList &drawings, std::span<const int> positions)
+{
+    return seriesAt(drawings, positions, [](std::span<const int> v) { return measure::successive(v); });
+}
+
+QStringList GetSuccessiveGroupsSeries(const QStringList &drawings, std::span<const int> positions)
+{
+    return seriesAt(drawings, positions, [](std::span<const int> v) { return measure::successiveGroups(v); });
+}
+
+QStringList GetOddSuccessiveSeries(const QStringList &drawings, std::span<const int> positions)
+{
+    return seriesAt(drawings, positions, [](std::span<const int> v) { return measure::oddSuccessive(v); });
+}
+
+QStringList GetEvenSuccessiveSeries(const QStringList &drawings, std::span<const int> positions)
+{
+    return seriesAt(drawings, positions, [](std::span<const int> v) { return measure::evenSuccessive(v); });
+}
+
+QStringList GetMinimumNumberSeries(const QStringList &drawings, std::span<const int> positions)
+{
+    return seriesAt(drawings, positions, [](std::span<const int> v) { return measure::minimum(v).value_or(0); });
+}
+
+QStringList GetMaximumNumberSeries(const QStringList &drawings, std::span<const int> positions)
+{
+    return seriesAt(drawings, positions, [](std::span<const int> v) { return measure::maximum(v).value_or(0); });
+}
+
+QStringList GetFirstLastDistanceSeries(const QStringList &drawings, std::span<const int> positions)
+{
+    return seriesAt(drawings, positions,
+                    [](std::span<const int> v) { return measure::firstLastDistance(v).value_or(0); });
+}
+
+QStringList GetMaxDistanceSeries(const QStringList &drawings, std::span<const int> positions)
+{
+    return seriesAt(drawings, positions, [](std::span<const int> v) { return measure::maxDistance(v).value_or(0); });
+}
+
+QStringList GetSmallestDistanceSeries(const QStringList &drawings, std::span<const int> positions)
+{
+    return seriesAt(drawings, positions,
+                    [](std::span<const int> v) { return measure::smallestDistance(v).value_or(0); });
+}
+
+QStringList GetDifferentDistanceSeries(const QStringList &drawings, std::span<const int> positions)
+{
+    return seriesAt(drawings, positions, measure::differentDistance);
+}
+
+QStringList GetACSeries(const QStringList &drawings, std::span<const int> positions)
+{
+    return seriesAt(drawings, positions, measure::acCount);
+}
+
+QStringList GetSameLastDrawnSeries(const QStringList &drawings, std::span<const int> positions)
+{
+    const DrawingNumbers numbers(drawings, positions);
+    QStringList values;
+    QString text;
+    for (std::size_t k = 1; k < numbers.size(); ++k)
+        values.append(IntToText(measure::sameLastDrawn(numbers[k - 1], numbers[k]), text));
+    return values;
+}
+
+QStringList GetSuccessiveNSeries(const QStringList &drawings, std::span<const int> positions, int n)
+{
+    return seriesAt(drawings, positions, [n](std::span<const int> v) { return measure::successiveOfLength(v, n); });
+}
+
+QStringList GetHighNumbersSumSeries(const QStringList &drawings, std::span<const int> positions)
+{
+    const DrawingNumbers numbers(drawings, positions);
+    const int high = measure::highThreshold(g_iMaxNumber);
+    return seriesOf(numbers, [high](std::span<const int> v) { return measure::sumAtLeast(v, high); });
+}
+
+QStringList GetLowNumbersSumSeries(const QStringList &drawings, std::span<const int> positions)
+{
+    const DrawingNumbers numbers(drawings, positions);
+    const int high = measure::highThreshold(g_iMaxNumber);
+    return seriesOf(numbers, [high](std::span<const int> v) { return measure::sumBelow(v, high); });
+}
+
+QStringList GetOddNumbersSumSeries(const QStringList &drawings, std::span<const int> positions)
+{
+    return seriesAt(drawings, positions, [](std::span<const int> v) { return measure::oddSum(v); });
+}
+
+QStringList GetEvenNumbersSumSeries(const QStringList &drawings, std::span<const int> positions)
+{
+    return seriesAt(drawings, positions, [](std::span<const int> v) { return measure::evenSum(v); });
+}
+
+QStringList GetPrimeSumSeries(const QStringList &drawings, std::span<const int> positions)
+{
+    return seriesAt(drawings, positions, [](std::span<const int> v) { return measure::primeSum(v); });
+}
+
+QStringList GetGroupCountSeries(const QStringList &drawings, std::span<const int> group, std::span<const int> positions)
+{
+    return seriesAt(drawings, positions, [group](std::span<const int> v) { return measure::foundCount(v, group); });
+}
+
+QStringList GetDifferentNumberCountSeries(const QStringList &drawings)
+{
+    return seriesOf(DrawingNumbers(drawings), measure::differentNumberCount);
+}
+
+QStringList GetThousandSeries(const QStringList &drawings)
+{
+    return placeSeries(drawings, 41, 0);
+}
+
+QStringList GetHundredSeries(const QStringList &drawings, int match)
+{
+    return placeSeries(drawings, 42, match);
+}
+
+QStringList GetTenSeries(const QStringList &drawings, int match)
+{
+    return placeSeries(drawings, 43, match);
+}
+
+QStringList GetUnitsSeries(const QStringList &drawings, int match)
+{
+    return placeSeries(drawings, 44, match);
+}
+
+QString &IntToText(int value, QString &text)
+{
+    text = QString::number(value);
+    return text;
+}
