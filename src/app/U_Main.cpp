@@ -49,7 +49,6 @@ const char *const PendingCommands[] = {
     "SameTheTimeAppearCountAnalyze1",
     "DraingsAnalyze1",
     "ChartGraph1",
-    "Default2",
     "CheckWinning1",
     "SaveTicketsFile1",
     "LoadTicketsFile2",
@@ -75,7 +74,6 @@ const char *const PendingCommands[] = {
     // pop-up menus
     "SaveFilters1",
     "LoadFilters1",
-    "Default1",
     "SavetoTicketsFile1",
     "LoadTicketsFile1",
     "LoadDrawings1",

@@ -80,6 +80,8 @@ void TfrmMaim::bindFilterGrids()
         {"UnselectAllFilters2", &TfrmMaim::UnselectAllFilters1Click},
         {"ClearFiltersValue1", &TfrmMaim::ClearFiltersValue1Click},
         {"ClearFiltersValue2", &TfrmMaim::ClearFiltersValue1Click},
+        {"Default1", &TfrmMaim::Default1Click},
+        {"BuildDefaultValue1", &TfrmMaim::Default1Click},
     });
 }
 

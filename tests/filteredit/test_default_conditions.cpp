@@ -1,0 +1,133 @@
+// Default conditions of the base filters from the last drawings, through the
+// main window's command and through the first load of a lottery.
+
+#include "IniFile.h"
+#include "MainWindowHarness.h"
+#include "U_Globals.h"
+#include "U_ProgressForm.h"
+
+#include <QDir>
+#include <QTest>
+
+#include <memory>
+
+class DefaultConditionsTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<MainWindowHarness> harness;
+
+    QMap<int, QString> column(const QString &field) const
+    {
+        DataQuery *all = DataMod->tmpQuery;
+        all->setSql(QStringLiteral("select * from Filters"));
+        all->open();
+        QMap<int, QString> values;
+        for (int row = 0; row < all->recordCount(); ++row)
+            values.insert(all->text(row, QStringLiteral("Condition_Tag")).toInt(), all->text(row, field));
+        return values;
+    }
+
+    void writeDrawings(const QStringList &lines) const
+    {
+        QByteArray bytes;
+        for (const QString &line : lines)
+            bytes += line.toUtf8() + "\r\n";
+        harness->folder().write(QStringLiteral("Drawings/New_York_Midday_Pick-4.dat"), bytes);
+    }
+
+private slots:
+    void init()
+    {
+        harness = std::make_unique<MainWindowHarness>();
+        QVERIFY(harness->ready());
+    }
+
+    void cleanup() { harness.reset(); }
+
+    void firstLoadOfALotteryFillsTheBaseFilters()
+    {
+        harness->start();
+        const QMap<int, QString> conditions = column(QStringLiteral("Condition"));
+        const QMap<int, QString> positions = column(QStringLiteral("IncludePos"));
+        for (int tag : {1, 6, 20, 41, 44}) {
+            QVERIFY2(!conditions.value(tag).isEmpty(), qPrintable(QString::number(tag)));
+            QCOMPARE(positions.value(tag), QStringLiteral("1 2 3 4"));
+        }
+        QVERIFY(conditions.value(6).contains(u'-'));
+        QCOMPARE(conditions.value(25), QString()); // the complex kinds are left alone
+        QCOMPARE(conditions.value(45), QString());
+    }
+
+    void onlyTheLastTwentyDrawingsCount()
+    {
+        harness->start();
+        QStringList lines;
+        for (int i = 0; i < 5; ++i)
+            lines.append(QStringLiteral("1/%1/2020 9 9 9 9").arg(i + 1));
+        for (int i = 0; i < 20; ++i)
+            lines.append(i % 2 ? QStringLiteral("2/%1/2020 1 2 3 4").arg(i + 1)
+                               : QStringLiteral("2/%1/2020 2 2 0 7").arg(i + 1));
+        writeDrawings(lines);
+        DataQuery *all = DataMod->tmpQuery;
+        all->setSql(QStringLiteral("select * from Filters"));
+        all->open();
+        for (int row = 0; row < all->recordCount(); ++row)
+            all->updateRow(row, {{QStringLiteral("Checked"), QStringLiteral("1")}});
+        frmMaim->RzPageControl2->setCurrentIndex(1);
+
+        frmMaim->action(QStringLiteral("Default1"))->trigger();
+        QCOMPARE(frmMaim->RzPageControl2->currentWidget(), frmMaim->TabSheet4);
+        const QMap<int, QString> conditions = column(QStringLiteral("Condition"));
+        QCOMPARE(conditions.value(1), QStringLiteral("1-2")); // odd counts
+        QCOMPARE(conditions.value(6), QStringLiteral("10-11")); // sums, as numbers
+        QCOMPARE(conditions.value(41), QStringLiteral("1 2"));
+        QCOMPARE(conditions.value(42), QStringLiteral("2"));
+        QCOMPARE(conditions.value(43), QStringLiteral("0 3"));
+        QCOMPARE(conditions.value(44), QStringLiteral("4 7"));
+        QCOMPARE(conditions.value(21), QStringLiteral("1-2")); // each 2 of a drawing counts
+        for (const QString &checked : column(QStringLiteral("Checked")))
+            QCOMPARE(checked, QStringLiteral("1"));
+        QVERIFY(!progresForm);
+    }
+
+    void fewDrawingsAndThreePositions()
+    {
+        IniFile ini(harness->folder().file(QStringLiteral("Lottery_Set.ini")));
+        ini.writeString(QStringLiteral("PlayLottery"), QStringLiteral("LotteryName"),
+                        QStringLiteral("Georgia Midday Pick-3"));
+        ini.writeInteger(QStringLiteral("PlayLottery"), QStringLiteral("Match"), 3);
+        ini.writeString(QStringLiteral("PlayLottery"), QStringLiteral("LotteryFile"),
+                        QStringLiteral("New_York_Midday_Pick-4.dat"));
+        writeDrawings(
+            {QStringLiteral("1/1/2020 9 9 9"), QStringLiteral("1/2/2020 1 0 1"), QStringLiteral("1/3/2020 3 3 1")});
+        harness->start();
+        const QMap<int, QString> conditions = column(QStringLiteral("Condition"));
+        QCOMPARE(conditions.value(6), QStringLiteral("2-27"));
+        QCOMPARE(conditions.value(41), QString());
+        QCOMPARE(column(QStringLiteral("IncludePos")).value(41), QStringLiteral("1 2 3"));
+        QCOMPARE(conditions.value(42), QStringLiteral("1 3 9"));
+
+        writeDrawings({QStringLiteral("1/1/2020 2 4 6")});
+        frmMaim->Default1Click();
+        const QMap<int, QString> one = column(QStringLiteral("Condition"));
+        QCOMPARE(one.value(1), QStringLiteral("0-0"));
+        QCOMPARE(one.value(6), QStringLiteral("12-12"));
+        QCOMPARE(one.value(21), conditions.value(21)); // no pair of drawings: unchanged
+    }
+
+    void unreadableDrawingLeavesNoWindowAndTheGridsUsable()
+    {
+        harness->start();
+        writeDrawings({QStringLiteral("1/1/2020 1 2 3 4"), QStringLiteral("1/2/2020 x y")});
+        MessageBox::clearShown();
+        frmMaim->action(QStringLiteral("Default1"))->trigger();
+        QCOMPARE(MessageBox::shown().size(), 1);
+        QVERIFY(!progresForm);
+        QVERIFY(frmMaim->DBGridEhFBase->updatesEnabled());
+    }
+};
+
+QTEST_MAIN(DefaultConditionsTest)
+#include "test_default_conditions.moc"
