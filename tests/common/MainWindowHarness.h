@@ -10,6 +10,8 @@
 #include "U_FilterRepForm.h"
 #include "U_Main.h"
 
+#include <QMap>
+
 #include <memory>
 
 class MainWindowHarness
@@ -54,6 +56,18 @@ public:
         filterrepForm = nullptr;
         delete DataMod;
         DataMod = nullptr;
+    }
+
+    // One column of every row of table Filters, by the row's tag.
+    static QMap<int, QString> filterColumn(const QString &field)
+    {
+        DataQuery *all = DataMod->tmpQuery;
+        all->setSql(QStringLiteral("select * from Filters"));
+        all->open();
+        QMap<int, QString> values;
+        for (int row = 0; row < all->recordCount(); ++row)
+            values.insert(all->text(row, QStringLiteral("Condition_Tag")).toInt(), all->text(row, field));
+        return values;
     }
 
 private:

@@ -18,16 +18,7 @@ class DefaultConditionsTest : public QObject
 private:
     std::unique_ptr<MainWindowHarness> harness;
 
-    QMap<int, QString> column(const QString &field) const
-    {
-        DataQuery *all = DataMod->tmpQuery;
-        all->setSql(QStringLiteral("select * from Filters"));
-        all->open();
-        QMap<int, QString> values;
-        for (int row = 0; row < all->recordCount(); ++row)
-            values.insert(all->text(row, QStringLiteral("Condition_Tag")).toInt(), all->text(row, field));
-        return values;
-    }
+    QMap<int, QString> column(const QString &field) const { return MainWindowHarness::filterColumn(field); }
 
     void writeDrawings(const QStringList &lines) const
     {

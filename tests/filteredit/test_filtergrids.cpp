@@ -17,17 +17,7 @@ class FilterGridsTest : public QObject
 private:
     std::unique_ptr<MainWindowHarness> harness;
 
-    // Every row of table Filters by tag: the column's value.
-    QMap<int, QString> column(const QString &field) const
-    {
-        DataQuery *all = DataMod->tmpQuery;
-        all->setSql(QStringLiteral("select * from Filters"));
-        all->open();
-        QMap<int, QString> values;
-        for (int row = 0; row < all->recordCount(); ++row)
-            values.insert(all->text(row, QStringLiteral("Condition_Tag")).toInt(), all->text(row, field));
-        return values;
-    }
+    QMap<int, QString> column(const QString &field) const { return MainWindowHarness::filterColumn(field); }
 
     int rowOfTag(int tag) const
     {
