@@ -55,7 +55,9 @@ void TfilterrepForm::FormShow()
     report->setSql(QStringLiteral("select * from FilterReport"));
     report->open();
     report->first();
-    DBGridEhFBase->resizeColumnsToContents();
+    // The separator row is wider than any caption: fixed widths keep the counts in sight.
+    DBGridEhFBase->setColumnWidth(0, 64);
+    DBGridEhFBase->setColumnWidth(1, 190);
 }
 
 void TfilterrepForm::BitBtnCnacelClick()
