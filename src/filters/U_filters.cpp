@@ -480,10 +480,10 @@ HistoryDrawingSet::HistoryDrawingSet(IntLists drawings, std::span<const int> pos
         --m_shift;
     m_slots.assign(std::size_t(1) << (64 - m_shift), 0);
     for (const std::vector<int> &drawing : drawings) {
-        // A drawing without a number at some position never matches.
-        if (!std::all_of(positions.begin(), positions.end(), [&](int p) { return inside(drawing, p); }))
-            continue;
         std::size_t slot = slotOf(drawing);
+        // A drawing without a number at some position never matches.
+        if (slot == NoSlot)
+            continue;
         while (m_slots[slot] != 0 && !keyEquals(m_slots[slot] - 1, drawing))
             slot = (slot + 1) & (m_slots.size() - 1);
         if (m_slots[slot] != 0)
@@ -499,8 +499,11 @@ std::size_t HistoryDrawingSet::slotOf(std::span<const int> numbers) const
     // The numbers are folded in without a multiplication each; one at the end
     // spreads them over the top bits, which pick the slot.
     std::uint64_t h = 0;
-    for (const int p : m_positions)
+    for (const int p : m_positions) {
+        if (!inside(numbers, p))
+            return NoSlot;
         h = std::rotl(h, 17) ^ std::uint32_t(numbers[std::size_t(p) - 1]);
+    }
     return std::size_t((h * 0x9E3779B97F4A7C15ULL) >> m_shift);
 }
 
@@ -518,10 +521,10 @@ bool HistoryDrawingSet::matches(std::span<const int> combination) const
 {
     if (m_matchesEvery)
         return true;
-    if (m_keys.empty()
-        || !std::all_of(m_positions.begin(), m_positions.end(), [&](int p) { return inside(combination, p); }))
+    std::size_t slot = m_keys.empty() ? NoSlot : slotOf(combination);
+    if (slot == NoSlot)
         return false;
-    for (std::size_t slot = slotOf(combination); m_slots[slot] != 0; slot = (slot + 1) & (m_slots.size() - 1)) {
+    for (; m_slots[slot] != 0; slot = (slot + 1) & (m_slots.size() - 1)) {
         if (keyEquals(m_slots[slot] - 1, combination))
             return true;
     }

@@ -167,6 +167,9 @@ public:
     bool matches(std::span<const int> combination) const;
 
 private:
+    static constexpr std::size_t NoSlot = std::size_t(-1);
+    // The slot of the numbers at the positions, or NoSlot when a position
+    // lies outside them.
     std::size_t slotOf(std::span<const int> numbers) const;
     bool keyEquals(std::size_t key, std::span<const int> numbers) const;
 
