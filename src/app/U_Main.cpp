@@ -373,20 +373,18 @@ void TfrmMaim::setIcons()
 
 void TfrmMaim::bindCommands()
 {
-    auto bind = [this](const char *name, void (TfrmMaim::*handler)()) {
-        if (QAction *item = action(QLatin1String(name)))
-            connect(item, &QAction::triggered, this, [this, handler] { runCommand([&] { (this->*handler)(); }); });
-    };
-    bind("Exit1", &TfrmMaim::BtnExitClick);
-    bind("BtnExit", &TfrmMaim::BtnExitClick);
-    bind("About1", &TfrmMaim::About1Click);
-    bind("VisitHomepage1", &TfrmMaim::VisitHomepage1Click);
-    bind("VisitUsOnFacebook1", &TfrmMaim::RzBitBtn18Click);
-    bind("RzBitBtn18", &TfrmMaim::RzBitBtn18Click);
-    bind("VisitUsOnTwitter1", &TfrmMaim::RzBitBtn19Click);
-    bind("RzBitBtn19", &TfrmMaim::RzBitBtn19Click);
-    bind("ContactUs1", &TfrmMaim::ContactUs1Click);
-    bind("SubmitBug1", &TfrmMaim::ContactUs1Click);
+    bindActions({
+        {"Exit1", &TfrmMaim::BtnExitClick},
+        {"BtnExit", &TfrmMaim::BtnExitClick},
+        {"About1", &TfrmMaim::About1Click},
+        {"VisitHomepage1", &TfrmMaim::VisitHomepage1Click},
+        {"VisitUsOnFacebook1", &TfrmMaim::RzBitBtn18Click},
+        {"RzBitBtn18", &TfrmMaim::RzBitBtn18Click},
+        {"VisitUsOnTwitter1", &TfrmMaim::RzBitBtn19Click},
+        {"RzBitBtn19", &TfrmMaim::RzBitBtn19Click},
+        {"ContactUs1", &TfrmMaim::ContactUs1Click},
+        {"SubmitBug1", &TfrmMaim::ContactUs1Click},
+    });
     bindSelectionPanel();
     bindTicketView();
     bindTicketCommands();
@@ -455,6 +453,9 @@ void TfrmMaim::FormShow()
         connect(DataMod->FiltersSource, &DataSource::checkToggled, this,
                 [this](int row, bool checked) { runCommand([&] { DBGridEhFBaseColumns1UpdateData(row, checked); }); });
         DBGridEhTickets->setModel(DataMod->TicketsSource);
+        // Moving to another column of the ticket grid takes the filter grids off their condition cell.
+        connect(DBGridEhTickets->selectionModel(), &QItemSelectionModel::currentColumnChanged, this,
+                [this] { runCommand([this] { DBGridEhTicketsColEnter(); }); });
         showColumns(DBGridEhTickets,
                     {{QStringLiteral("ID"), 60}, {QStringLiteral("Tickets"), 130}, {QStringLiteral("Tag"), 40}});
         for (QTableView *grid : {DBGridEhFBase, DBGridEhAdv1}) {

@@ -170,6 +170,20 @@ private slots:
         QVERIFY(frmMaim->condDBEditEh->isReadOnly());
         grid->setCurrentIndex(cell(grid, row, QStringLiteral("Condition_Caption")));
         QVERIFY(frmMaim->condDBEditEh->isHidden());
+
+        // A column change in the ticket grid takes the filter grid off its condition cell.
+        grid->setCurrentIndex(cell(grid, row, QStringLiteral("Condition")));
+        QVERIFY(!frmMaim->condDBEditEh->isHidden());
+        DataMod->QueTickets->setSql(QStringLiteral("insert into Tickets values (1, '1 2 3 4', ' ')"));
+        DataMod->QueTickets->execSql();
+        DataMod->QueTickets->setSql(QStringLiteral("select * from Tickets"));
+        DataMod->QueTickets->open();
+        QAbstractItemModel *tickets = frmMaim->DBGridEhTickets->model();
+        frmMaim->DBGridEhTickets->setCurrentIndex(tickets->index(0, 0));
+        frmMaim->DBGridEhTickets->setCurrentIndex(tickets->index(0, 1));
+        QVERIFY(frmMaim->condDBEditEh->isHidden());
+        QCOMPARE(grid->model()->headerData(grid->currentIndex().column(), Qt::Horizontal, Qt::UserRole).toString(),
+                 QStringLiteral("Condition_Caption"));
     }
 };
 
