@@ -403,6 +403,14 @@ void TfrmMaim::bindActions(std::initializer_list<std::pair<const char *, void (T
     }
 }
 
+void TfrmMaim::bindButtons(std::initializer_list<std::pair<QAbstractButton *, void (TfrmMaim::*)()>> items)
+{
+    for (const auto &[button, handler] : items) {
+        connect(button, &QAbstractButton::clicked, this,
+                [this, handler = handler] { runCommand([&] { (this->*handler)(); }); });
+    }
+}
+
 void TfrmMaim::disablePendingCommands()
 {
     for (const char *name : PendingCommands) {

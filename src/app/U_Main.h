@@ -15,6 +15,7 @@
 #include <vector>
 
 class DigitButton;
+class QAbstractButton;
 class QLineEdit;
 class QProgressBar;
 class QTableView;
@@ -162,8 +163,11 @@ private:
     void bindFilteringCommands();
     void emptyTicketsTable();
     void refreshTicketView(const QString &total);
-    // Binds menu entries, by object name, to handlers of this window.
+    // Binds menu entries, by object name, and buttons to handlers of this window.
     void bindActions(std::initializer_list<std::pair<const char *, void (TfrmMaim::*)()>> items);
+    void bindButtons(std::initializer_list<std::pair<QAbstractButton *, void (TfrmMaim::*)()>> items);
+    // Makes the numbers, as decimal texts in their order, the position's selection.
+    void setSelection(int position, const std::vector<int> &numbers);
     void loadTicketPageAndShowHint();
     void clearPosition(int position);
     void selectAllOfPosition(int position);

@@ -23,7 +23,7 @@ void TfrmMaim::bindFilteringCommands()
         {"FiltersReport1", &TfrmMaim::ShowLastFilteringReport1Click},
         {"ShowLastFilteringReport1", &TfrmMaim::ShowLastFilteringReport1Click},
     });
-    connect(BitBtnFiltering, &QPushButton::clicked, this, [this] { runCommand([this] { BitBtnFilteringClick(); }); });
+    bindButtons({{BitBtnFiltering, &TfrmMaim::BitBtnFilteringClick}});
 }
 
 void TfrmMaim::BitBtnFilteringClick()

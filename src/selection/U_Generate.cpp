@@ -23,19 +23,17 @@
 
 void TfrmMaim::bindTicketView()
 {
-    auto onClick = [this](QAbstractButton *button, void (TfrmMaim::*handler)()) {
-        connect(button, &QAbstractButton::clicked, this, [this, handler] { runCommand([&] { (this->*handler)(); }); });
-    };
-    onClick(BitBtnBuild, &TfrmMaim::BitBtnBuildClick);
-    onClick(BitBtnPrior, &TfrmMaim::BitBtnPriorClick);
-    onClick(BitBtnNext, &TfrmMaim::BitBtnNextClick);
-    onClick(RzButton85, &TfrmMaim::RzButton85Click);
-    for (const char *name : {"buildTickets1", "BuildeTickets1"}) {
-        connect(action(QLatin1String(name)), &QAction::triggered, this,
-                [this] { runCommand([this] { BitBtnBuildClick(); }); });
-    }
-    connect(action(QStringLiteral("Goto1")), &QAction::triggered, this,
-            [this] { runCommand([this] { Goto1Click(); }); });
+    bindButtons({
+        {BitBtnBuild, &TfrmMaim::BitBtnBuildClick},
+        {BitBtnPrior, &TfrmMaim::BitBtnPriorClick},
+        {BitBtnNext, &TfrmMaim::BitBtnNextClick},
+        {RzButton85, &TfrmMaim::RzButton85Click},
+    });
+    bindActions({
+        {"buildTickets1", &TfrmMaim::BitBtnBuildClick},
+        {"BuildeTickets1", &TfrmMaim::BitBtnBuildClick},
+        {"Goto1", &TfrmMaim::Goto1Click},
+    });
     connect(GenRzPageControl, &QTabWidget::currentChanged, this,
             [this] { runCommand([this] { GenRzPageControlChange(); }); });
     for (QAction *item : PopupMenu4->actions()) {

@@ -53,23 +53,22 @@ void TfrmMaim::bindSelectionPanel()
         connect(button, &QPushButton::clicked, this,
                 [this, button, toggle] { runCommand([&] { (this->*toggle)(button); }); });
     }
-    auto onClick = [this](QAbstractButton *button, void (TfrmMaim::*handler)()) {
-        connect(button, &QAbstractButton::clicked, this, [this, handler] { runCommand([&] { (this->*handler)(); }); });
-    };
-    onClick(RzButton83, &TfrmMaim::RzButton83Click);
-    onClick(RzButton41, &TfrmMaim::RzButton83Click);
-    onClick(RzButton43, &TfrmMaim::RzButton43Click);
-    onClick(RzButton46, &TfrmMaim::RzButton46Click);
-    onClick(RzButton49, &TfrmMaim::RzButton49Click);
-    onClick(charRzBitBtn, &TfrmMaim::charRzBitBtnClick);
-    onClick(RzBitBtn2, &TfrmMaim::RzBitBtn2Click);
-    onClick(RzBitBtn3, &TfrmMaim::RzBitBtn3Click);
-    onClick(RzBitBtn4, &TfrmMaim::RzBitBtn4Click);
-    onClick(RzButton51, &TfrmMaim::SelectAllNumbers1Click);
-    onClick(RzButton82, &TfrmMaim::RzButton82Click);
-    onClick(RzButton42, &TfrmMaim::RzButton42Click);
-    onClick(RzButton45, &TfrmMaim::RzButton45Click);
-    onClick(RzButton48, &TfrmMaim::RzButton48Click);
+    bindButtons({
+        {RzButton83, &TfrmMaim::RzButton83Click},
+        {RzButton41, &TfrmMaim::RzButton83Click},
+        {RzButton43, &TfrmMaim::RzButton43Click},
+        {RzButton46, &TfrmMaim::RzButton46Click},
+        {RzButton49, &TfrmMaim::RzButton49Click},
+        {charRzBitBtn, &TfrmMaim::charRzBitBtnClick},
+        {RzBitBtn2, &TfrmMaim::RzBitBtn2Click},
+        {RzBitBtn3, &TfrmMaim::RzBitBtn3Click},
+        {RzBitBtn4, &TfrmMaim::RzBitBtn4Click},
+        {RzButton51, &TfrmMaim::SelectAllNumbers1Click},
+        {RzButton82, &TfrmMaim::RzButton82Click},
+        {RzButton42, &TfrmMaim::RzButton42Click},
+        {RzButton45, &TfrmMaim::RzButton45Click},
+        {RzButton48, &TfrmMaim::RzButton48Click},
+    });
 
     // A quick pick runs whenever the user picks an item, the shown one included.
     const std::pair<QComboBox *, void (TfrmMaim::*)()> boxes[] = {{RzComboBox1, &TfrmMaim::RzComboBox1Change},
@@ -182,9 +181,7 @@ void TfrmMaim::pressDigits(int position, const std::vector<int> &numbers)
                 button->click();
         }
     }
-    g_vSelected[position - 1].clear();
-    for (const int n : numbers)
-        g_vSelected[position - 1].append(QString::number(n));
+    setSelection(position, numbers);
 }
 
 void TfrmMaim::markSelected(int position, const std::vector<int> &numbers)
@@ -195,9 +192,15 @@ void TfrmMaim::markSelected(int position, const std::vector<int> &numbers)
                 button->setFontColor(SelectedDigitColor);
         }
     }
-    g_vSelected[position - 1].clear();
+    setSelection(position, numbers);
+}
+
+void TfrmMaim::setSelection(int position, const std::vector<int> &numbers)
+{
+    QStringList &list = g_vSelected[position - 1];
+    list.clear();
     for (const int n : numbers)
-        g_vSelected[position - 1].append(QString::number(n));
+        list.append(QString::number(n));
 }
 
 void TfrmMaim::inputForPosition(int position)

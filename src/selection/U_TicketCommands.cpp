@@ -14,7 +14,7 @@ void TfrmMaim::bindTicketCommands()
         {"DeleteTag1", &TfrmMaim::DeleteTag1Click},
         {"DeleteTag3", &TfrmMaim::DeleteTag1Click},
     });
-    connect(RzBitBtn14, &QToolButton::clicked, this, [this] { runCommand([this] { DeleteTagX1Click(); }); });
+    bindButtons({{RzBitBtn14, &TfrmMaim::DeleteTagX1Click}});
 }
 
 void TfrmMaim::DeleteTagX1Click()

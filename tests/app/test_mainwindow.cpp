@@ -43,7 +43,7 @@ private:
         ini.writeString(QStringLiteral("PlayLottery"), QStringLiteral("LotteryFile"), file);
     }
 
-    DigitButton *digit(int position, int value) const { return frmMaim->digitButtons[(position - 1) * 10 + value]; }
+    static DigitButton *digit(int position, int value) { return MainWindowHarness::digit(position, value); }
 
 private slots:
     void init()
@@ -51,8 +51,6 @@ private slots:
         harness = std::make_unique<MainWindowHarness>();
         QVERIFY(harness->ready());
         folder = &harness->folder();
-        g_vSelected = {};
-        g_vLastDrawn.clear();
     }
 
     void cleanup() { harness.reset(); }

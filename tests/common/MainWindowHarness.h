@@ -2,12 +2,14 @@
 // build's, with message boxes answered by the test and nothing launched.
 #pragma once
 
+#include "DigitButton.h"
 #include "MessageBox.h"
 #include "ProgramFolder.h"
 #include "Shell.h"
 #include "TestSupport.h"
 #include "U_DataMod.h"
 #include "U_FilterRepForm.h"
+#include "U_Globals.h"
 #include "U_Main.h"
 
 #include <QMap>
@@ -21,6 +23,9 @@ public:
         : m_folder(std::make_unique<TempFolder>())
     {
         m_ready = m_folder->copyProgramFolder();
+        // The selection and the chosen drawing start empty, as in a new process.
+        g_vSelected = {};
+        g_vLastDrawn.clear();
         ProgramFolder::setOverride(m_folder->path());
         MessageBox::setTestMode(true);
         Shell::setRecording(true);
@@ -57,6 +62,9 @@ public:
         delete DataMod;
         DataMod = nullptr;
     }
+
+    // The digit button of a position (1 to 4) and value (0 to 9).
+    static DigitButton *digit(int position, int value) { return frmMaim->digitButtons[(position - 1) * 10 + value]; }
 
     // One column of every row of table Filters, by the row's tag.
     static QMap<int, QString> filterColumn(const QString &field)

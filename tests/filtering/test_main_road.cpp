@@ -61,7 +61,6 @@ private slots:
     {
         harness = std::make_unique<MainWindowHarness>();
         QVERIFY(harness->ready());
-        g_vSelected = {};
         harness->start();
     }
 

@@ -24,7 +24,7 @@ private:
     std::unique_ptr<MainWindowHarness> harness;
     const TempFolder *folder = nullptr;
 
-    DigitButton *digit(int position, int value) const { return frmMaim->digitButtons[(position - 1) * 10 + value]; }
+    static DigitButton *digit(int position, int value) { return MainWindowHarness::digit(position, value); }
 
     QString cell(int row, const QString &field) const { return DataMod->QueTickets->text(row, field); }
 
@@ -36,7 +36,6 @@ private slots:
         harness = std::make_unique<MainWindowHarness>();
         QVERIFY(harness->ready());
         folder = &harness->folder();
-        g_vSelected = {};
         harness->start();
     }
 

@@ -52,7 +52,7 @@ private:
     std::unique_ptr<MainWindowHarness> harness;
     const TempFolder *folder = nullptr;
 
-    DigitButton *digit(int position, int value) const { return frmMaim->digitButtons[(position - 1) * 10 + value]; }
+    static DigitButton *digit(int position, int value) { return MainWindowHarness::digit(position, value); }
 
     QList<int> selectedDigits(int position) const
     {
@@ -76,7 +76,6 @@ private slots:
         harness = std::make_unique<MainWindowHarness>();
         QVERIFY(harness->ready());
         folder = &harness->folder();
-        g_vSelected = {};
         harness->start();
     }
 
