@@ -10,7 +10,6 @@
 // over 10,000 and 30,000 drawings, with the growth that the two sizes show.
 
 #include "RatioReporter.h"
-#include "U_Globals.h"
 #include "U_filters.h"
 
 #include <QString>
@@ -86,8 +85,6 @@ void sumEveryTicket(benchmark::State &state)
 template<typename Check> void everyTicket(benchmark::State &state, Check check, std::size_t count = TicketCount)
 {
     gathered();
-    g_iMaxNumber = 9;
-    g_vLastDrawn = {3, 0, 7, 7};
     for (auto _ : state) {
         int passed = 0;
         for (std::size_t t = 0; t < count; ++t)
@@ -106,10 +103,11 @@ void addWithBaseline(const std::string &name, std::function<void(benchmark::Stat
 void addSimple(const std::string &name, SimplePredicate predicate)
 {
     addWithBaseline(name, [predicate](benchmark::State &state) {
+        static const LotteryParameters lottery {4, 9, {3, 0, 7, 7}};
         const int *const first = gathered().data();
         everyTicket(state, [first, predicate](std::span<const int> numbers) {
             const std::span<const int> v(first + (numbers.data() - tickets().data()), Positions.size());
-            return predicate(v, Allowed);
+            return predicate(v, Allowed, lottery);
         });
     });
 }
@@ -137,15 +135,15 @@ void registerAll()
         }
         addSimple(name, kind.predicate);
     }
-    addSimple("HighNumbersSum", CheckHighNumbersSum);
-    addSimple("LowNumbersSum", CheckLowNumbersSum);
-    addSimple("OddNumbersSum", CheckOddNumbersSum);
-    addSimple("EvenNumbersSum", CheckEvenNumbersSum);
-    addSimple("PrimeSum", CheckPrimeSum);
-    addSimple("Successive2", CheckSuccessive2);
-    addSimple("Successive3", CheckSuccessive3);
-    addSimple("Successive4", CheckSuccessive4);
-    addSimple("Successive5", CheckSuccessive5);
+    addSimple("HighNumbersSum", kindPredicate<CheckHighNumbersSum>);
+    addSimple("LowNumbersSum", kindPredicate<CheckLowNumbersSum>);
+    addSimple("OddNumbersSum", kindPredicate<CheckOddNumbersSum>);
+    addSimple("EvenNumbersSum", kindPredicate<CheckEvenNumbersSum>);
+    addSimple("PrimeSum", kindPredicate<CheckPrimeSum>);
+    addSimple("Successive2", kindPredicate<CheckSuccessive2>);
+    addSimple("Successive3", kindPredicate<CheckSuccessive3>);
+    addSimple("Successive4", kindPredicate<CheckSuccessive4>);
+    addSimple("Successive5", kindPredicate<CheckSuccessive5>);
     addWithBaseline("GetPositionNumbers", [](benchmark::State &state) {
         std::vector<int> v;
         everyTicket(state, [&v](std::span<const int> numbers) {
@@ -290,14 +288,16 @@ void registerSeries()
         {"GetDifferentDistanceSeries", GetDifferentDistanceSeries},
         {"GetACSeries", GetACSeries},
         {"GetSameLastDrawnSeries", GetSameLastDrawnSeries},
-        {"GetHighNumbersSumSeries", GetHighNumbersSumSeries},
-        {"GetLowNumbersSumSeries", GetLowNumbersSumSeries},
         {"GetOddNumbersSumSeries", GetOddNumbersSumSeries},
         {"GetEvenNumbersSumSeries", GetEvenNumbersSumSeries},
         {"GetPrimeSumSeries", GetPrimeSumSeries},
     };
     for (const auto &[name, series] : positionSeries)
         addSeries(name, [series](const QStringList &drawings) { return series(drawings, Positions); });
+    addSeries("GetHighNumbersSumSeries",
+              [](const QStringList &drawings) { return GetHighNumbersSumSeries(drawings, Positions, 9); });
+    addSeries("GetLowNumbersSumSeries",
+              [](const QStringList &drawings) { return GetLowNumbersSumSeries(drawings, Positions, 9); });
     addSeries("GetSuccessiveNSeries",
               [](const QStringList &drawings) { return GetSuccessiveNSeries(drawings, Positions, 2); });
     addSeries("GetGroupCountSeries", [](const QStringList &drawings) {

@@ -5,7 +5,6 @@
 #include "FileUtil.h"
 #include "RatioReporter.h"
 #include "TicketTable.h"
-#include "U_Globals.h"
 #include "U_PoolOps.h"
 #include "U_TicketPool.h"
 
@@ -31,7 +30,6 @@ void GenerateAndShowPageOne(benchmark::State &state)
         BuildPositionTickets(4, AllDigits, AllDigits, AllDigits, AllDigits, pool);
         const TicketPoolCounts counts = countTicketPool(pool);
         benchmark::DoNotOptimize(counts);
-        g_iCurrentPage = 1;
         LoadTicketPage(1, &table.query, pool, QStringLiteral("Tickets"));
     }
 }
@@ -75,7 +73,6 @@ void ShowLastPageOfBigPool(benchmark::State &state)
     const int last = GetTicketPageCount(big.pool);
     for (auto _ : state) {
         emptyTickets(big.table.query);
-        g_iCurrentPage = last;
         LoadTicketPage(last, &big.table.query, big.pool, QStringLiteral("Tickets"));
     }
 }

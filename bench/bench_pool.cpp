@@ -9,7 +9,6 @@
 #include "FileUtil.h"
 #include "RatioReporter.h"
 #include "TicketTable.h"
-#include "U_Globals.h"
 #include "U_PoolOps.h"
 #include "U_PoolWriter.h"
 #include "U_TicketPool.h"
@@ -106,7 +105,6 @@ void PageAndTicketCountInOneReading(benchmark::State &state)
 void loadLastPage(benchmark::State &state, TicketTable &table)
 {
     const int lastPage = GetTicketPageCount(fixture().master);
-    g_iCurrentPage = lastPage;
     for (auto _ : state) {
         state.PauseTiming();
         table.query.setSql(QStringLiteral("delete from Tickets"));

@@ -1,5 +1,7 @@
 #include "U_Globals.h"
 
+#include "U_ProgramFiles.h"
+
 int g_iMaxNumber = 0;
 int g_iPositions = 0;
 int g_iBonusCount = 0;
@@ -17,5 +19,15 @@ int g_bStatisticOpen = 0;
 
 QString lotterySettingsFile()
 {
-    return g_sLotteryPath.isEmpty() ? QString() : g_sLotteryPath + QStringLiteral("Current_Set.ini");
+    return ProgramFiles::currentSetFile(g_sLotteryPath);
+}
+
+QString randomLinesFile()
+{
+    return ProgramFiles::randomLinesFile(g_sAppPath);
+}
+
+LotteryParameters currentLotteryParameters()
+{
+    return {g_iPositions, g_iMaxNumber, g_vLastDrawn};
 }

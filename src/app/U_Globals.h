@@ -3,6 +3,8 @@
 // worker reads them while that thread serves only the run's modal dialog.
 #pragma once
 
+#include "LotteryParameters.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -27,3 +29,9 @@ extern int g_bStatisticOpen; // 1 while the statistics window exists
 
 // The lottery folder's "Current_Set.ini"; empty while no lottery folder can be used.
 QString lotterySettingsFile();
+
+// "randomlines.txt" of the program folder.
+QString randomLinesFile();
+
+// The current lottery's parameters, as the logic is handed them.
+LotteryParameters currentLotteryParameters();

@@ -2,7 +2,7 @@
 
 #include "Command.h"
 #include "DigitButton.h"
-#include "MessageBox.h"
+#include "ScopedForm.h"
 #include "Shell.h"
 #include "U_AboutForm.h"
 #include "U_DataMod.h"
@@ -517,10 +517,8 @@ void TfrmMaim::showPositionFourRow(bool show)
 
 void TfrmMaim::About1Click()
 {
-    aboutForm = new TaboutForm(this);
-    aboutForm->exec();
-    delete aboutForm;
-    aboutForm = nullptr;
+    const ScopedForm<TaboutForm> about(aboutForm, this);
+    about->exec();
 }
 
 void TfrmMaim::VisitHomepage1Click()

@@ -1,11 +1,17 @@
 // The main window: the frame of the program with its menu, toolbar, the three
 // work areas ("Setup 1" selection, "Setup 2" filters, "Setup 3" tickets), the
 // bottom bar and the status bar; the current lottery's settings are loaded
-// into it and saved from it.
+// into it and saved from it. Its handlers are split into files by the part of
+// the program they serve: U_Main.cpp (the frame), U_MainSettings.cpp (the
+// lottery and its settings), U_MainSelection.cpp (the selection panel, random
+// lines, the Pick menu), U_MainTickets.cpp (generation, the page view and the
+// ticket commands), U_MainFilterEdit.cpp (the filter grids and default
+// conditions) and U_MainFiltering.cpp (the filtering run).
 #pragma once
 
 #include "FileDialog.h"
 #include "IniFile.h"
+#include "U_DrawingsFile.h"
 #include "U_filters.h"
 #include "ui_U_Main.h"
 
@@ -153,6 +159,12 @@ protected:
     bool event(QEvent *event) override;
 
 private:
+    // The lottery's drawings as read when it was loaded; the drawings box lists their labels.
+    DrawingsFile m_drawings;
+    // The status text and g_vLastDrawn of the line that the box selects.
+    void showSelectedDrawing(const DrawingsFile &drawings);
+    void buildFiltersDefaultValue(const DrawingsFile &drawings);
+
     void bindFilterGrids();
     void placeConditionEditor();
     void setAllChecked(bool checked);

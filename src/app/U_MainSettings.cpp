@@ -1,13 +1,14 @@
 // The main window's settings: the current lottery from "Lottery_Set.ini" and
 // its working state in the lottery folder's "Current_Set.ini".
 
-#include "DigitButton.h"
 #include "Exception.h"
 #include "FileUtil.h"
 #include "MessageBox.h"
 #include "ProgramFolder.h"
 #include "U_Globals.h"
 #include "U_Main.h"
+#include "U_ProgramFiles.h"
+#include "U_Settings.h"
 #include "generalunit.h"
 
 #include <QDir>
@@ -16,26 +17,10 @@
 
 namespace {
 
-const QString LotteryParam = QStringLiteral("LotteryParam");
-
-// The lottery name becomes a folder of the program folder: it must be one
-// plain path component, so that no name reaches outside that folder.
-bool isPlainFolderName(const QString &name)
+QString unusableFolderMessage()
 {
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
-        return false;
-    for (const QChar c : name) {
-        if (c == u'/' || c == u'\\' || c.unicode() < 0x20 || c.unicode() == 0x7F)
-            return false;
-    }
-    return true;
-}
-
-// The numbers text of a drawings line: what follows its first blank.
-QString numbersOf(const QString &line)
-{
-    const qsizetype blank = line.indexOf(u' ');
-    return blank < 0 ? line : line.mid(blank + 1);
+    return QStringLiteral("Lottery Name [") + g_sLotteryName
+        + QStringLiteral("] can't be a folder name, its settings are not kept!");
 }
 
 } // namespace
@@ -43,31 +28,28 @@ QString numbersOf(const QString &line)
 void TfrmMaim::LoadLotterySettings()
 {
     g_sAppPath = ProgramFolder::path();
-    g_sTicketsFile = g_sAppPath + QStringLiteral("Data/Tickets.Txt");
+    g_sTicketsFile = ProgramFiles::ticketsFile(g_sAppPath);
 
-    RzRegIniFile.setFileName(g_sAppPath + QStringLiteral("Lottery_Set.ini"));
-    const QString section = QStringLiteral("PlayLottery");
-    g_sLotteryName
-        = RzRegIniFile.readString(section, QStringLiteral("LotteryName"), QStringLiteral("Delaware Midday Pick-4"));
-    g_iMaxNumber = RzRegIniFile.readInteger(section, QStringLiteral("From"), 9);
-    g_iPositions = RzRegIniFile.readInteger(section, QStringLiteral("Match"), 4);
-    g_iBonusCount = RzRegIniFile.readInteger(section, QStringLiteral("Bouns"), 1);
-    g_sDrawingsFile = g_sAppPath + QStringLiteral("Drawings/")
-        + RzRegIniFile.readString(section, QStringLiteral("LotteryFile"), QStringLiteral("Delaware_Midday_Pick-4.dat"));
+    const LotterySet lottery = readLotterySet(ProgramFiles::lotterySetFile(g_sAppPath));
+    g_sLotteryName = lottery.lotteryName;
+    g_iMaxNumber = lottery.maxNumber;
+    g_iPositions = lottery.positions;
+    g_iBonusCount = lottery.bonusCount;
+    g_sDrawingsFile = ProgramFiles::drawingsFile(g_sAppPath, lottery.lotteryFile);
 
-    if (isPlainFolderName(g_sLotteryName)) {
-        g_sLotteryPath = g_sAppPath + g_sLotteryName + u'/';
+    // Read once for the whole load: the defaults of a new folder and the drawings box.
+    const DrawingsFile drawings = DrawingsFile::read(g_sDrawingsFile);
+
+    g_sLotteryPath = ProgramFiles::lotteryFolder(g_sAppPath, g_sLotteryName);
+    if (!g_sLotteryPath.isEmpty()) {
         if (!QDir(g_sLotteryPath).exists()) {
             QDir().mkdir(g_sLotteryPath);
-            BuildFiltersDefaultValue();
+            buildFiltersDefaultValue(drawings);
         }
     } else {
         // No folder, so no working state: nothing is read from or written outside the program folder.
-        g_sLotteryPath.clear();
-        MessageBox::show(this,
-                         QStringLiteral("Lottery Name [") + g_sLotteryName
-                             + QStringLiteral("] can't be a folder name, its settings are not kept!"),
-                         QStringLiteral("Error"), MessageBox::Ok | MessageBox::IconInformation);
+        MessageBox::show(this, unusableFolderMessage(), QStringLiteral("Error"),
+                         MessageBox::Ok | MessageBox::IconInformation);
     }
 
     if (g_iPositions == 3)
@@ -77,39 +59,40 @@ void TfrmMaim::LoadLotterySettings()
 
     LabelLotteryName->setText(QStringLiteral("Lottery  Name: ") + g_sLotteryName);
 
-    if (QFile::exists(g_sDrawingsFile)) {
-        const QStringList lines = FileUtil::loadLines(g_sDrawingsFile);
+    // Without a drawings file the box keeps what it lists, but no line of it is the lottery's.
+    m_drawings = drawings;
+    if (m_drawings.exists()) {
         {
             const QSignalBlocker blocker(ComboDrawndata);
             ComboDrawndata->clear();
-            for (const QString &line : lines) {
-                const qsizetype blank = line.indexOf(u' ');
-                ComboDrawndata->addItem(blank < 0 ? QString() : line.left(blank));
-            }
-            ComboDrawndata->setCurrentIndex(int(lines.size()) - 1);
+            ComboDrawndata->addItems(m_drawings.labels());
+            ComboDrawndata->setCurrentIndex(int(m_drawings.count()) - 1);
         }
-        ComboDrawndataChange();
+        showSelectedDrawing(m_drawings);
     }
 
     setPositionCaptions(QStringLiteral("Position"));
 
-    if (!g_sLotteryPath.isEmpty() && !QFile::exists(g_sLotteryPath + QStringLiteral("Current_Set.ini")))
-        FileUtil::copyFileAtomically(g_sAppPath + QStringLiteral("Current_Set.ini"),
-                                     g_sLotteryPath + QStringLiteral("Current_Set.ini"));
+    const QString settings = lotterySettingsFile();
+    if (!settings.isEmpty() && !QFile::exists(settings))
+        FileUtil::copyFileAtomically(ProgramFiles::settingsTemplate(g_sAppPath), settings);
 }
 
 void TfrmMaim::ComboDrawndataChange()
 {
-    if (!QFile::exists(g_sDrawingsFile))
+    showSelectedDrawing(DrawingsFile::read(g_sDrawingsFile));
+}
+
+void TfrmMaim::showSelectedDrawing(const DrawingsFile &drawings)
+{
+    if (!drawings.exists())
         return;
-    const QStringList lines = FileUtil::loadLines(g_sDrawingsFile);
     const int index = ComboDrawndata->currentIndex();
-    if (index < 0 || index >= lines.size())
+    if (index < 0 || index >= drawings.count())
         return;
-    const QString numbers = numbersOf(lines[index]);
-    RzGlyphStatus1->setText(ComboDrawndata->currentText() + QStringLiteral(" - ") + numbers);
+    RzGlyphStatus1->setText(ComboDrawndata->currentText() + QStringLiteral(" - ") + drawings.numbersText(index));
     try {
-        g_vLastDrawn = ParseNumberList(numbers);
+        g_vLastDrawn = drawings.numbers(index);
     } catch (const EConvertError &) {
         // A line that is not a number list leaves the last drawn numbers as they were.
     }
@@ -117,44 +100,40 @@ void TfrmMaim::ComboDrawndataChange()
 
 void TfrmMaim::LoadCurrentSet()
 {
-    const QString settings = lotterySettingsFile();
-    if (!settings.isEmpty() && QFile::exists(settings)) {
-        RzRegIniFile.setFileName(settings);
-        const int drawing = RzRegIniFile.readInteger(LotteryParam, QStringLiteral("DraingsIndex"), -1);
-        if (drawing >= 0 && drawing < ComboDrawndata->count()) {
+    const QString settingsFile = lotterySettingsFile();
+    if (!settingsFile.isEmpty() && QFile::exists(settingsFile)) {
+        const CurrentSet settings = readCurrentSet(settingsFile);
+        if (settings.drawingIndex >= 0 && settings.drawingIndex < ComboDrawndata->count()) {
             const QSignalBlocker blocker(ComboDrawndata);
-            ComboDrawndata->setCurrentIndex(drawing);
+            ComboDrawndata->setCurrentIndex(settings.drawingIndex);
         }
 
-        QString selections[4];
-        for (int p = 0; p < 4; ++p)
-            selections[p] = RzRegIniFile.readString(LotteryParam, QStringLiteral("SelectedNumbers_%1").arg(p + 1), {});
-        ProgramName = RzRegIniFile.readString(LotteryParam, QStringLiteral("ProgramName"), {});
-        Websiteurl = RzRegIniFile.readString(LotteryParam, QStringLiteral("Websiteurl"), {});
-        Websitehelpurl = RzRegIniFile.readString(LotteryParam, QStringLiteral("Websitehelpurl"), {});
-        WatchVideoTutorialurl = RzRegIniFile.readString(LotteryParam, QStringLiteral("WatchVideoTutorialurl"), {});
-        Mailtourl = RzRegIniFile.readString(LotteryParam, QStringLiteral("Mailtourl"), {});
-        Facebook = RzRegIniFile.readString(LotteryParam, QStringLiteral("Facebook"), {});
-        Twritter = RzRegIniFile.readString(LotteryParam, QStringLiteral("Twritter"), {});
+        ProgramName = settings.programName;
+        Websiteurl = settings.websiteurl;
+        Websitehelpurl = settings.websitehelpurl;
+        WatchVideoTutorialurl = settings.watchVideoTutorialurl;
+        Mailtourl = settings.mailtourl;
+        Facebook = settings.facebook;
+        Twritter = settings.twritter;
 
         // A selection that cannot be read leaves it and every later one empty.
         std::vector<int> lists[4];
         try {
             for (int p = 0; p < 4; ++p)
-                lists[p] = ParseNumberList(selections[p].trimmed());
+                lists[p] = ParseNumberList(settings.selectedNumbers[std::size_t(p)].trimmed());
         } catch (const EConvertError &) { }
 
         RzButton83Click();
         for (int p = 0; p < 4; ++p)
             markSelected(p + 1, lists[p]);
 
-        ComboRight->setCurrentText(
-            RzRegIniFile.readString(LotteryParam, QStringLiteral("RightCountValue"), QStringLiteral("AND")));
-        i_TotalPage = RzRegIniFile.readInteger(LotteryParam, QStringLiteral("i_TotalPage"), 0);
-        g_iCurrentPage = RzRegIniFile.readInteger(LotteryParam, QStringLiteral("g_iCurrentPage"), 0);
-        iz_Count = RzRegIniFile.readInteger(LotteryParam, QStringLiteral("iz_Count"), 0);
+        ComboRight->setCurrentText(settings.rightCountValue);
+        i_TotalPage = settings.totalPage;
+        g_iCurrentPage = settings.currentPage;
+        iz_Count = settings.ticketCount;
 
-        ComboDrawndataChange();
+        // The box lists the drawings read when the lottery was loaded.
+        showSelectedDrawing(m_drawings);
 
         LabelPage->setText(QStringLiteral("Total: %1 Pages.").arg(i_TotalPage));
         LabelTotal->setText(QStringLiteral("Total: %1 Tickets.").arg(iz_Count));
@@ -164,10 +143,8 @@ void TfrmMaim::LoadCurrentSet()
         {
             const QSignalBlocker tabs(GenRzPageControl);
             const QSignalBlocker count(randomRzComboBox);
-            GenRzPageControl->setCurrentIndex(
-                RzRegIniFile.readInteger(QStringLiteral("GenActivePageIndex"), QStringLiteral("PageIndex"), 0));
-            randomRzComboBox->setCurrentIndex(
-                RzRegIniFile.readInteger(QStringLiteral("randomComboBox"), QStringLiteral("ranComboBox"), 0));
+            GenRzPageControl->setCurrentIndex(settings.generatorPage);
+            randomRzComboBox->setCurrentIndex(settings.randomLineCount);
         }
 
         RzPageControl2Change();
@@ -177,7 +154,7 @@ void TfrmMaim::LoadCurrentSet()
         QGuiApplication::setApplicationDisplayName(ProgramName);
     }
 
-    const QString randomLines = g_sAppPath + QStringLiteral("randomlines.txt");
+    const QString randomLines = randomLinesFile();
     if (QFile::exists(randomLines)) {
         randomRzListBox->clear();
         randomRzListBox->addItems(FileUtil::loadLines(randomLines));
@@ -187,27 +164,21 @@ void TfrmMaim::LoadCurrentSet()
 void TfrmMaim::SaveCurrentSet()
 {
     if (g_sLotteryPath.isEmpty())
-        throw Exception(QStringLiteral("Lottery Name [") + g_sLotteryName
-                        + QStringLiteral("] can't be a folder name, its settings are not kept!"));
+        throw Exception(unusableFolderMessage());
 
-    QString selections[4];
+    CurrentSet settings;
     for (int p = 0; p < 4; ++p) {
-        for (const QString &entry : std::as_const(g_vSelected[p]))
-            selections[p] += entry + u' ';
+        for (const QString &entry : std::as_const(g_vSelected[std::size_t(p)]))
+            settings.selectedNumbers[std::size_t(p)] += entry + u' ';
     }
-
-    RzRegIniFile.setFileName(lotterySettingsFile());
-    for (int p = 0; p < 4; ++p)
-        RzRegIniFile.writeString(LotteryParam, QStringLiteral("SelectedNumbers_%1").arg(p + 1), selections[p]);
-    RzRegIniFile.writeInteger(LotteryParam, QStringLiteral("DraingsIndex"), ComboDrawndata->currentIndex());
-    RzRegIniFile.writeString(LotteryParam, QStringLiteral("RightCountValue"), ComboRight->currentText());
-    RzRegIniFile.writeInteger(LotteryParam, QStringLiteral("i_TotalPage"), i_TotalPage);
-    RzRegIniFile.writeInteger(LotteryParam, QStringLiteral("g_iCurrentPage"), g_iCurrentPage);
-    RzRegIniFile.writeInteger(LotteryParam, QStringLiteral("iz_Count"), iz_Count);
-    RzRegIniFile.writeInteger(LotteryParam, QStringLiteral("Width"), width());
-    RzRegIniFile.writeInteger(LotteryParam, QStringLiteral("Height"), height());
-    RzRegIniFile.writeInteger(QStringLiteral("GenActivePageIndex"), QStringLiteral("PageIndex"),
-                              GenRzPageControl->currentIndex());
-    RzRegIniFile.writeInteger(QStringLiteral("randomComboBox"), QStringLiteral("ranComboBox"),
-                              randomRzComboBox->currentIndex());
+    settings.drawingIndex = ComboDrawndata->currentIndex();
+    settings.rightCountValue = ComboRight->currentText();
+    settings.totalPage = i_TotalPage;
+    settings.currentPage = g_iCurrentPage;
+    settings.ticketCount = iz_Count;
+    settings.width = width();
+    settings.height = height();
+    settings.generatorPage = GenRzPageControl->currentIndex();
+    settings.randomLineCount = randomRzComboBox->currentIndex();
+    writeCurrentSet(lotterySettingsFile(), settings);
 }

@@ -29,6 +29,27 @@ void scheduleScreenshot(QWidget *window)
 
 } // namespace
 
+void CreateProgramWindows()
+{
+    try {
+        frmMaim = new TfrmMaim;
+        DataMod = new TDataMod(qApp);
+        filterrepForm = new TfilterrepForm(DataMod->filterrepQuery);
+    } catch (...) {
+        DestroyProgramWindows();
+        throw;
+    }
+}
+
+void DestroyProgramWindows()
+{
+    delete filterrepForm;
+    filterrepForm = nullptr;
+    delete frmMaim;
+    delete DataMod;
+    DataMod = nullptr;
+}
+
 int WinMain()
 {
     try {
@@ -41,11 +62,7 @@ int WinMain()
         QApplication::processEvents();
         QThread::msleep(1000);
 
-        // The windows that live for the whole program, in their fixed order;
-        // the data module opens the database as it is created.
-        frmMaim = new TfrmMaim;
-        DataMod = new TDataMod(qApp);
-        filterrepForm = new TfilterrepForm;
+        CreateProgramWindows();
 
         frmflash->close();
         frmflash = nullptr;
@@ -63,10 +80,6 @@ int WinMain()
         frmflash->close();
         frmflash = nullptr;
     }
-    delete frmMaim;
-    delete filterrepForm;
-    filterrepForm = nullptr;
-    delete DataMod;
-    DataMod = nullptr;
+    DestroyProgramWindows();
     return 0;
 }

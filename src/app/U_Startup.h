@@ -1,6 +1,16 @@
 // The start-up of the program inside a running application object: splash,
-// the windows in their fixed order, the message loop. Returns 0 whether the
-// program ran or an error at start-up was shown.
+// the windows in their fixed order, the message loop.
 #pragma once
 
+// Creates the windows that live for the whole program, in their fixed order:
+// the main window, the data module (whose creation opens the database) and
+// the filter report window. Throws Exception when the database cannot be
+// opened; what was created by then is destroyed.
+void CreateProgramWindows();
+
+// Destroys them again, the windows before the data module whose queries they show.
+void DestroyProgramWindows();
+
+// The whole program: splash, the windows, the main window shown, the message
+// loop. Returns 0 whether the program ran or an error at start-up was shown.
 int WinMain();

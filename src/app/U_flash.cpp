@@ -4,6 +4,7 @@
 #include "JpegDecoder.h"
 #include "ProgramFolder.h"
 #include "Shell.h"
+#include "U_ProgramFiles.h"
 
 #include <QFile>
 #include <QScreen>
@@ -43,7 +44,7 @@ void Tfrmflash::showEvent(QShowEvent *event)
 
 void Tfrmflash::FormShow()
 {
-    RzRegIniFile.setFileName(ProgramFolder::path() + QStringLiteral("Current_Set.ini"));
+    RzRegIniFile.setFileName(ProgramFiles::settingsTemplate(ProgramFolder::path()));
     if (!QFile::exists(RzRegIniFile.fileName()))
         return;
     LMDLabel1->setText(RzRegIniFile.readString(QStringLiteral("LotteryParam"), QStringLiteral("ProgramName"), {}));

@@ -1,6 +1,7 @@
 #include "U_FilterCompile.h"
 
 #include "Convert.h"
+#include "DataQuery.h"
 #include "Exception.h"
 #include "generalunit.h"
 
@@ -70,4 +71,31 @@ CompiledRow compileFilterRow(const FilterRowTexts &row)
     record.Hold = row.holdRemove == QLatin1String("1");
     compiled.status = CompileStatus::Compiled;
     return compiled;
+}
+
+CompiledFilters compileCheckedFilters(DataQuery *rows)
+{
+    CompiledFilters result;
+    rows->close();
+    rows->setSql(QStringLiteral("select * from Filters where Checked='1'"));
+    rows->open();
+    for (int row = 0; row < rows->recordCount(); ++row) {
+        const auto text = [&](const char *field) { return rows->text(row, QLatin1String(field)); };
+        CompiledRow compiled
+            = compileFilterRow({text("Condition_Type"), text("Condition_Tag"), text("Condition_Caption"),
+                                text("Condition"), text("Condition_Memo"), text("IncludePos"), text("HoldRemove")});
+        switch (compiled.status) {
+        case CompileStatus::Compiled:
+            result.filters.push_back(std::move(compiled.record));
+            break;
+        case CompileStatus::Skipped:
+            break;
+        case CompileStatus::EmptyCondition:
+        case CompileStatus::UnreadableCondition:
+            result.status = compiled.status;
+            result.refusedCaption = text("Condition_Caption");
+            return result;
+        }
+    }
+    return result;
 }

@@ -7,6 +7,10 @@
 
 #include <QString>
 
+#include <vector>
+
+class DataQuery;
+
 // The texts of a row, as stored.
 struct FilterRowTexts
 {
@@ -35,3 +39,16 @@ CompiledRow compileFilterRow(const FilterRowTexts &row);
 // The messages that refuse a row, for its caption.
 QString emptyConditionMessage(const QString &caption);
 QString unreadableConditionMessage(const QString &caption);
+
+struct CompiledFilters
+{
+    // Compiled when no row was refused; otherwise the state of the refused row.
+    CompileStatus status = CompileStatus::Compiled;
+    QString refusedCaption;
+    // The records of the rows compiled, up to a refused row.
+    std::vector<TFilters_Structure> filters;
+};
+
+// Reopens the query on the rows of table Filters whose Checked is "1" and
+// compiles them in table order; stops at the first row refused.
+CompiledFilters compileCheckedFilters(DataQuery *rows);

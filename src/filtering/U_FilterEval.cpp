@@ -1,13 +1,6 @@
 #include "U_FilterEval.h"
 
-#include "U_Globals.h"
-
 #include <array>
-
-LotteryParameters currentLotteryParameters()
-{
-    return {g_iPositions, g_iMaxNumber, g_vLastDrawn};
-}
 
 namespace {
 
@@ -68,18 +61,8 @@ bool FilterEvaluator::passesBase(const TFilters_Structure &filter, std::span<con
     }
 
     GetPositionNumbers(ticket, filter.Positions, m_numbers);
-    const std::span<const int> v = m_numbers;
-    // These three depend on the lottery; the parameters handed in decide, not the globals.
-    switch (tag) {
-    case 3:
-        return IsAllowed(allowed, measure::highCount(v, m_parameters.maxNumber));
-    case 21:
-        return IsAllowed(allowed, measure::sameLastDrawn(v, m_parameters.lastDrawn));
-    default:
-        break;
-    }
     const SimplePredicate predicate = simplePredicate(tag);
-    return predicate && predicate(v, allowed);
+    return predicate && predicate(m_numbers, allowed, m_parameters);
 }
 
 bool FilterEvaluator::passesComplex(const TFilters_Structure &filter, std::span<const int> ticket)

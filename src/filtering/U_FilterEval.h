@@ -12,16 +12,6 @@
 #include <unordered_map>
 #include <vector>
 
-struct LotteryParameters
-{
-    int positions = 4; // numbers per drawing (3 or 4)
-    int maxNumber = 9; // highest number of a position
-    std::vector<int> lastDrawn; // numbers of the drawing chosen in the main window
-};
-
-// The program's current lottery: the values of the globals.
-LotteryParameters currentLotteryParameters();
-
 // Tags that a run evaluates; any other tag (40 included) never gives a hit.
 bool isEvaluatedTag(int tag);
 

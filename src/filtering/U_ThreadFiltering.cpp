@@ -3,8 +3,8 @@
 #include "DataQuery.h"
 #include "Exception.h"
 #include "FileMapping.h"
-#include "U_OutputFile.h"
 #include "U_PoolReader.h"
+#include "U_PoolWriter.h"
 #include "generalunit.h"
 
 #include <QUuid>
@@ -14,8 +14,6 @@ std::atomic<bool> TBeginFiltering::Finished {true};
 QString TBeginFiltering::LastError;
 
 namespace {
-
-constexpr int TicketsPerPage = 100;
 
 bool passesRule(const std::vector<int> &rule, int hits, int filterCount)
 {
@@ -56,14 +54,13 @@ FilteringOutcome FilterTicketPool(const QString &poolFile, const std::vector<int
     FilteringOutcome outcome;
     FileMapping mapping;
     const bool hasTickets = mapTicketPool(mapping, poolFile, QStringLiteral("Read File Error!"));
-    OutputFile out(poolFile);
+    TicketPoolWriter out(poolFile);
 
     FilterEvaluator evaluator(lottery);
     const int filterCount = int(filters.size());
     std::vector<int> ticket;
     NumberText number;
-    int pagePosition = 0;
-    char oldMark = 't';
+    bool passedBefore = true; // the mark the ticket had before the run
     bool stopped = false;
 
     const char *p = hasTickets ? mapping.data() : nullptr;
@@ -77,29 +74,30 @@ FilteringOutcome FilterTicketPool(const QString &poolFile, const std::vector<int
             // the pool ends there.
             p = end - 1;
             continue;
-        case 'k':
+        case TicketPool::NumberEnd:
         case ' ':
         case '\r':
-            out.put(c);
+            out.copyNumberByte(c);
             ticket.push_back(number.take());
             continue;
-        case 't':
-        case 'y':
+        case TicketPool::PassedMark:
+        case TicketPool::FailedMark:
             number.take();
-            oldMark = c;
+            passedBefore = c == TicketPool::PassedMark;
             continue;
-        case 'p':
+        case TicketPool::PageMark:
+            // The writer puts its own page marks.
             continue;
-        case 'w':
+        case TicketPool::TicketEnd:
             break;
         default:
-            out.put(c);
+            out.copyNumberByte(c);
             number.add(static_cast<unsigned char>(c));
             continue;
         }
 
         ++outcome.tickets;
-        char mark = oldMark;
+        bool passed = passedBefore;
         if (!stopped && abort.load(std::memory_order_relaxed)) {
             stopped = true;
             outcome.aborted = true;
@@ -115,21 +113,14 @@ FilteringOutcome FilterTicketPool(const QString &poolFile, const std::vector<int
                     ++hits;
                 }
             }
-            mark = passesRule(rule, hits, filterCount) ? 't' : 'y';
+            passed = passesRule(rule, hits, filterCount);
         }
-        if (mark == 'y')
+        if (!passed)
             ++outcome.failed;
-        out.put(mark);
-        out.put('w');
-        oldMark = 't';
+        out.endTicket(passed);
+        passedBefore = true;
         ticket.clear();
-        if (++pagePosition == TicketsPerPage) {
-            out.put('p');
-            pagePosition = 0;
-        }
     }
-    if (pagePosition != 0)
-        out.put('p');
     mapping.close();
     out.commit();
     return outcome;

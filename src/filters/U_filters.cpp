@@ -1,7 +1,5 @@
 #include "U_filters.h"
 
-#include "U_Globals.h"
-
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -23,27 +21,27 @@ bool checkPlace(std::span<const int> combination, std::span<const int> allowed, 
 }
 
 constexpr std::array<FilterKind, 44> Kinds = {{
-    {1, "Odd", 1, CheckOdd},
-    {2, "Even", 1, CheckEven},
-    {3, "High", 1, CheckHigh},
-    {4, "Low", 1, CheckLow},
-    {5, "Prime", 1, CheckPrime},
-    {6, "Number Sum", 1, CheckNumberSum},
-    {7, "Average Value", 1, CheckAverageValue},
-    {8, "The Unit Number Sum", 1, CheckUnitNumberSum},
-    {9, "The Unit Number Different", 1, CheckUnitNumberDifferent},
-    {10, "Successive", 1, CheckSuccessive},
-    {11, "Successive Groups", 1, CheckSuccessiveGroups},
-    {12, "Odd Successive", 1, CheckOddSuccessive},
-    {13, "Even Successive", 1, CheckEvenSuccessive},
-    {14, "Minimum Number", 1, CheckMinimumNumber},
-    {15, "Maximum Number", 1, CheckMaximumNumber},
-    {16, "First-Last Distance", 1, CheckFirstLastDistance},
-    {17, "Max Distance", 1, CheckMaxDistance},
-    {18, "Smallest Distance", 1, CheckSmallestDistance},
-    {19, "Different Distance", 1, CheckDifferentDistance},
-    {20, "AC", 1, CheckAC},
-    {21, "Same Last Drawn", 1, CheckSameLastDrawn},
+    {1, "Odd", 1, kindPredicate<CheckOdd>},
+    {2, "Even", 1, kindPredicate<CheckEven>},
+    {3, "High", 1, kindPredicate<CheckHigh>},
+    {4, "Low", 1, kindPredicate<CheckLow>},
+    {5, "Prime", 1, kindPredicate<CheckPrime>},
+    {6, "Number Sum", 1, kindPredicate<CheckNumberSum>},
+    {7, "Average Value", 1, kindPredicate<CheckAverageValue>},
+    {8, "The Unit Number Sum", 1, kindPredicate<CheckUnitNumberSum>},
+    {9, "The Unit Number Different", 1, kindPredicate<CheckUnitNumberDifferent>},
+    {10, "Successive", 1, kindPredicate<CheckSuccessive>},
+    {11, "Successive Groups", 1, kindPredicate<CheckSuccessiveGroups>},
+    {12, "Odd Successive", 1, kindPredicate<CheckOddSuccessive>},
+    {13, "Even Successive", 1, kindPredicate<CheckEvenSuccessive>},
+    {14, "Minimum Number", 1, kindPredicate<CheckMinimumNumber>},
+    {15, "Maximum Number", 1, kindPredicate<CheckMaximumNumber>},
+    {16, "First-Last Distance", 1, kindPredicate<CheckFirstLastDistance>},
+    {17, "Max Distance", 1, kindPredicate<CheckMaxDistance>},
+    {18, "Smallest Distance", 1, kindPredicate<CheckSmallestDistance>},
+    {19, "Different Distance", 1, kindPredicate<CheckDifferentDistance>},
+    {20, "AC", 1, kindPredicate<CheckAC>},
+    {21, "Same Last Drawn", 1, kindPredicate<CheckSameLastDrawn>},
     {22, "Adv Number Count", 2, nullptr},
     {23, "Adv Number Sum", 2, nullptr},
     {24, "Successive Number Filter", 2, nullptr},
@@ -66,7 +64,7 @@ constexpr std::array<FilterKind, 44> Kinds = {{
     {42, nullptr, 1, nullptr},
     {43, nullptr, 1, nullptr},
     {44, nullptr, 1, nullptr},
-    {45, "Different Number Count", 1, CheckDifferentNumberCount},
+    {45, "Different Number Count", 1, kindPredicate<CheckDifferentNumberCount>},
 }};
 
 constexpr std::array<SubKind, 5> CountSubKinds = {{
@@ -180,9 +178,9 @@ bool CheckEven(std::span<const int> v, std::span<const int> allowed)
     return IsAllowed(allowed, measure::evenCount(v));
 }
 
-bool CheckHigh(std::span<const int> v, std::span<const int> allowed)
+bool CheckHigh(std::span<const int> v, std::span<const int> allowed, int maxNumber)
 {
-    return IsAllowed(allowed, measure::highCount(v, g_iMaxNumber));
+    return IsAllowed(allowed, measure::highCount(v, maxNumber));
 }
 
 bool CheckLow(std::span<const int> v, std::span<const int> allowed)
@@ -205,9 +203,9 @@ bool CheckHighNumbersSum(std::span<const int> v, std::span<const int> allowed)
     return IsAllowed(allowed, measure::highNumbersSum(v));
 }
 
-bool CheckLowNumbersSum(std::span<const int> v, std::span<const int> allowed)
+bool CheckLowNumbersSum(std::span<const int> v, std::span<const int> allowed, int maxNumber)
 {
-    return IsAllowed(allowed, measure::lowNumbersSum(v, g_iMaxNumber));
+    return IsAllowed(allowed, measure::lowNumbersSum(v, maxNumber));
 }
 
 bool CheckOddNumbersSum(std::span<const int> v, std::span<const int> allowed)
@@ -316,9 +314,9 @@ bool CheckAC(std::span<const int> v, std::span<const int> allowed)
     return IsAllowed(allowed, measure::acCount(v));
 }
 
-bool CheckSameLastDrawn(std::span<const int> v, std::span<const int> allowed)
+bool CheckSameLastDrawn(std::span<const int> v, std::span<const int> allowed, std::span<const int> lastDrawn)
 {
-    return IsAllowed(allowed, measure::sameLastDrawn(v, g_vLastDrawn));
+    return IsAllowed(allowed, measure::sameLastDrawn(v, lastDrawn));
 }
 
 bool CheckDifferentNumberCount(std::span<const int> v, std::span<const int> allowed)
@@ -387,21 +385,21 @@ bool checkAdvEntries(int kind, std::span<const int> combination, std::span<const
 }
 
 bool CheckAdvNumberCount(std::span<const int> combination, std::span<const int> keys, IntLists positions,
-                         IntLists values, std::span<const int> rule)
+                         IntLists values, std::span<const int> rule, int maxNumber)
 {
-    return checkAdvEntries(22, combination, keys, positions, values, rule, g_iMaxNumber);
+    return checkAdvEntries(22, combination, keys, positions, values, rule, maxNumber);
 }
 
 bool CheckAdvNumberSum(std::span<const int> combination, std::span<const int> keys, IntLists positions, IntLists values,
-                       std::span<const int> rule)
+                       std::span<const int> rule, int maxNumber)
 {
-    return checkAdvEntries(23, combination, keys, positions, values, rule, g_iMaxNumber);
+    return checkAdvEntries(23, combination, keys, positions, values, rule, maxNumber);
 }
 
 bool CheckSuccessiveNumberFilter(std::span<const int> combination, std::span<const int> keys, IntLists positions,
-                                 IntLists values, std::span<const int> rule)
+                                 IntLists values, std::span<const int> rule, int maxNumber)
 {
-    return checkAdvEntries(24, combination, keys, positions, values, rule, g_iMaxNumber);
+    return checkAdvEntries(24, combination, keys, positions, values, rule, maxNumber);
 }
 
 namespace {

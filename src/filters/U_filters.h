@@ -6,6 +6,7 @@
 // reference and allocate nothing per call.
 #pragma once
 
+#include "LotteryParameters.h"
 #include "U_measures.h"
 #include "U_series.h"
 
@@ -13,6 +14,7 @@
 #include <QStringView>
 
 #include <span>
+#include <type_traits>
 #include <vector>
 
 // A MatchRule of exactly one of these values: every item / at least one item.
@@ -37,8 +39,10 @@ struct TFilters_Structure
 };
 
 using IntLists = std::span<const std::vector<int>>;
-// A simple predicate: the numbers at the filter's positions, the allowed values.
-using SimplePredicate = bool (*)(std::span<const int> v, std::span<const int> allowed);
+// A simple kind's predicate: the numbers at the filter's positions, the
+// allowed values, and the lottery, on which a few measures depend.
+using SimplePredicate
+    = bool (*)(std::span<const int> v, std::span<const int> allowed, const LotteryParameters &lottery);
 
 struct FilterKind
 {
@@ -72,16 +76,17 @@ std::vector<int> GetPositionNumbers(std::span<const int> numbers, std::span<cons
 void GetPositionNumbers(std::span<const int> numbers, std::span<const int> positions, std::vector<int> &out);
 
 // Simple predicates: v is the combination's numbers at the filter's positions.
-// CheckHigh and CheckLowNumbersSum read g_iMaxNumber, CheckSameLastDrawn
-// reads g_vLastDrawn. A measure that needs more numbers than v holds fails.
+// maxNumber is the lottery's highest number, lastDrawn the numbers of the
+// drawing chosen in the main window. A measure that needs more numbers than v
+// holds fails.
 bool CheckOdd(std::span<const int> v, std::span<const int> allowed);
 bool CheckEven(std::span<const int> v, std::span<const int> allowed);
-bool CheckHigh(std::span<const int> v, std::span<const int> allowed);
+bool CheckHigh(std::span<const int> v, std::span<const int> allowed, int maxNumber);
 bool CheckLow(std::span<const int> v, std::span<const int> allowed);
 bool CheckPrime(std::span<const int> v, std::span<const int> allowed);
 bool CheckNumberSum(std::span<const int> v, std::span<const int> allowed);
 bool CheckHighNumbersSum(std::span<const int> v, std::span<const int> allowed);
-bool CheckLowNumbersSum(std::span<const int> v, std::span<const int> allowed);
+bool CheckLowNumbersSum(std::span<const int> v, std::span<const int> allowed, int maxNumber);
 bool CheckOddNumbersSum(std::span<const int> v, std::span<const int> allowed);
 bool CheckEvenNumbersSum(std::span<const int> v, std::span<const int> allowed);
 bool CheckPrimeSum(std::span<const int> v, std::span<const int> allowed);
@@ -103,8 +108,22 @@ bool CheckMaxDistance(std::span<const int> v, std::span<const int> allowed);
 bool CheckSmallestDistance(std::span<const int> v, std::span<const int> allowed);
 bool CheckDifferentDistance(std::span<const int> v, std::span<const int> allowed);
 bool CheckAC(std::span<const int> v, std::span<const int> allowed);
-bool CheckSameLastDrawn(std::span<const int> v, std::span<const int> allowed);
+bool CheckSameLastDrawn(std::span<const int> v, std::span<const int> allowed, std::span<const int> lastDrawn);
 bool CheckDifferentNumberCount(std::span<const int> v, std::span<const int> allowed);
+
+// A simple predicate as a kind's predicate: it takes from the lottery what its
+// measure depends on, the highest number or the last drawing, if anything.
+template<auto Check>
+bool kindPredicate(std::span<const int> v, std::span<const int> allowed, const LotteryParameters &lottery)
+{
+    using Span = std::span<const int>;
+    if constexpr (std::is_invocable_v<decltype(Check), Span, Span>)
+        return Check(v, allowed);
+    else if constexpr (std::is_invocable_v<decltype(Check), Span, Span, int>)
+        return Check(v, allowed, lottery.maxNumber);
+    else
+        return Check(v, allowed, Span(lottery.lastDrawn));
+}
 
 // The 0-based place that the place kind of tag 41 to 44 reads in a lottery of
 // match positions, or -1 where the lottery has no such place (the thousands
@@ -127,14 +146,15 @@ bool EvaluateMatchRule(std::span<const int> rule, int k, int n);
 // Entry predicates of the kinds 22, 23 and 24: entry i is the sub-kind
 // keys[i] tested on the combination's numbers at positions[i] against
 // values[i]; the rule decides over the passing entries. An entry whose key is
-// no code of the kind, or that has no lists, fails.
+// no code of the kind, or that has no lists, fails. maxNumber is the
+// lottery's highest number.
 bool CheckAdvNumberCount(std::span<const int> combination, std::span<const int> keys, IntLists positions,
-                         IntLists values, std::span<const int> rule);
+                         IntLists values, std::span<const int> rule, int maxNumber);
 bool CheckAdvNumberSum(std::span<const int> combination, std::span<const int> keys, IntLists positions, IntLists values,
-                       std::span<const int> rule);
+                       std::span<const int> rule, int maxNumber);
 bool CheckSuccessiveNumberFilter(std::span<const int> combination, std::span<const int> keys, IntLists positions,
-                                 IntLists values, std::span<const int> rule);
-// The three above for any kind, with the lottery's highest number given.
+                                 IntLists values, std::span<const int> rule, int maxNumber);
+// The three above for any kind.
 bool checkAdvEntries(int kind, std::span<const int> combination, std::span<const int> keys, IntLists positions,
                      IntLists values, std::span<const int> rule, int maxNumber);
 

@@ -1,7 +1,6 @@
 #include "U_series.h"
 
 #include "U_FilterText.h"
-#include "U_Globals.h"
 #include "U_filters.h"
 #include "generalunit.h"
 
@@ -198,17 +197,17 @@ QStringList GetSuccessiveNSeries(const QStringList &drawings, std::span<const in
     return seriesAt(drawings, positions, [n](std::span<const int> v) { return measure::successiveOfLength(v, n); });
 }
 
-QStringList GetHighNumbersSumSeries(const QStringList &drawings, std::span<const int> positions)
+QStringList GetHighNumbersSumSeries(const QStringList &drawings, std::span<const int> positions, int maxNumber)
 {
     const DrawingNumbers numbers(drawings, positions);
-    const int high = measure::highThreshold(g_iMaxNumber);
+    const int high = measure::highThreshold(maxNumber);
     return seriesOf(numbers, [high](std::span<const int> v) { return measure::sumAtLeast(v, high); });
 }
 
-QStringList GetLowNumbersSumSeries(const QStringList &drawings, std::span<const int> positions)
+QStringList GetLowNumbersSumSeries(const QStringList &drawings, std::span<const int> positions, int maxNumber)
 {
     const DrawingNumbers numbers(drawings, positions);
-    const int high = measure::highThreshold(g_iMaxNumber);
+    const int high = measure::highThreshold(maxNumber);
     return seriesOf(numbers, [high](std::span<const int> v) { return measure::sumBelow(v, high); });
 }
 

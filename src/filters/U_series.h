@@ -39,9 +39,9 @@ QStringList GetACSeries(const QStringList &drawings, std::span<const int> positi
 QStringList GetSameLastDrawnSeries(const QStringList &drawings, std::span<const int> positions);
 // The runs of exactly n ascending numbers (Successive 2 to 5).
 QStringList GetSuccessiveNSeries(const QStringList &drawings, std::span<const int> positions, int n);
-// These two read g_iMaxNumber once, after every text is read.
-QStringList GetHighNumbersSumSeries(const QStringList &drawings, std::span<const int> positions);
-QStringList GetLowNumbersSumSeries(const QStringList &drawings, std::span<const int> positions);
+// These two sum from the high threshold of the lottery's highest number.
+QStringList GetHighNumbersSumSeries(const QStringList &drawings, std::span<const int> positions, int maxNumber);
+QStringList GetLowNumbersSumSeries(const QStringList &drawings, std::span<const int> positions, int maxNumber);
 QStringList GetOddNumbersSumSeries(const QStringList &drawings, std::span<const int> positions);
 QStringList GetEvenNumbersSumSeries(const QStringList &drawings, std::span<const int> positions);
 QStringList GetPrimeSumSeries(const QStringList &drawings, std::span<const int> positions);

@@ -29,6 +29,10 @@ public:
     // a byte that would read back as structure instead of as the number.
     void writeNumberText(QByteArrayView text);
 
+    // A byte of a ticket's numbers as it stands in the pool being rewritten,
+    // number ends included: a rewrite that keeps every number's text as it was.
+    void copyNumberByte(char c) { m_out.put(c); }
+
     // Ends the ticket whose numbers were written.
     void endTicket(bool passed)
     {

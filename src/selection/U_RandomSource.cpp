@@ -4,13 +4,20 @@ namespace {
 
 constexpr std::uint64_t Multiplier = (std::uint64_t(346) << 32) + 20021;
 
-} // namespace
-
 // Seeded with 1, whose low half has already been stepped once by the 32-bit
 // generator: 1 * 22695477 + 1.
+constexpr std::uint64_t StartState = std::uint64_t(1) * 22695477u + 1u;
+
+} // namespace
+
 RandomSource::RandomSource()
-    : m_state(std::uint64_t(1) * 22695477u + 1u)
+    : m_state(StartState)
 { }
+
+void RandomSource::reset()
+{
+    m_state = StartState;
+}
 
 int RandomSource::next()
 {

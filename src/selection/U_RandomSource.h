@@ -13,6 +13,9 @@ public:
     // A value from 0 to 2147483647.
     int next();
 
+    // Back to the start state, as in a new process; for tests.
+    void reset();
+
     // The generator every part of the program shares.
     static RandomSource &global();
 

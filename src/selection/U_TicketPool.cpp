@@ -2,7 +2,6 @@
 
 #include "DataQuery.h"
 #include "Exception.h"
-#include "U_Globals.h"
 #include "U_PoolReader.h"
 #include "U_PoolScan.h"
 
@@ -76,10 +75,10 @@ std::vector<PageRow> readPage(const char *begin, const char *end, int page)
     return rows;
 }
 
-void appendRows(DataQuery *query, const QString &tableName, const std::vector<PageRow> &rows)
+void appendRows(DataQuery *query, const QString &tableName, int page, const std::vector<PageRow> &rows)
 {
     DataConnection *connection = query->connection();
-    qint64 id = (qint64(g_iCurrentPage) - 1) * TicketPool::TicketsPerPage;
+    qint64 id = (qint64(page) - 1) * TicketPool::TicketsPerPage;
     connection->inTransaction([&] {
         QSqlQuery insert(connection->database());
         const auto fail
@@ -141,7 +140,7 @@ void LoadTicketPage(int page, DataQuery *query, const QString &fileName, const Q
     pool.close();
     if (rows.empty())
         return;
-    appendRows(query, tableName, rows);
+    appendRows(query, tableName, page, rows);
     query->close();
     query->open();
     query->last();

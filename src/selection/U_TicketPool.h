@@ -27,7 +27,7 @@ TicketPoolCounts countTicketPool(const QString &fileName);
 
 // Reopens the query on "Select * from " + tableName and appends one row per
 // ticket of the page (ID, numbers joined by blanks, Tag " " or "x"), in one
-// transaction; the IDs count on from (g_iCurrentPage - 1) * 100. Deletes no
+// transaction; the IDs count on from (page - 1) * 100. Deletes no
 // row. Afterwards the query stands on its last row. A missing or empty pool
 // appends nothing. Throws Exception ("File error!") when the pool cannot be
 // read, and for a table the program does not load pages into.

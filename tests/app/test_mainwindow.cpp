@@ -3,7 +3,7 @@
 #include "DigitButton.h"
 #include "FileUtil.h"
 #include "IniFile.h"
-#include "MainWindowHarness.h"
+#include "MainWindowTest.h"
 #include "MessageBox.h"
 #include "ProgramFolder.h"
 #include "Shell.h"
@@ -23,38 +23,14 @@
 
 #include <memory>
 
-class MainWindowTest : public QObject
+class MainFrameTest : public MainWindowTest
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<MainWindowHarness> harness;
-    const TempFolder *folder = nullptr;
-
-    QString lotteryFolder(const QString &name) const { return folder->file(name); }
-    void start() { harness->start(); }
-    void stop() { harness->stop(); }
-
-    void playLottery(const QString &name, int match, const QString &file)
-    {
-        IniFile ini(folder->file(QStringLiteral("Lottery_Set.ini")));
-        ini.writeString(QStringLiteral("PlayLottery"), QStringLiteral("LotteryName"), name);
-        ini.writeInteger(QStringLiteral("PlayLottery"), QStringLiteral("Match"), match);
-        ini.writeString(QStringLiteral("PlayLottery"), QStringLiteral("LotteryFile"), file);
-    }
-
-    static DigitButton *digit(int position, int value) { return MainWindowHarness::digit(position, value); }
+    QString lotteryFolder(const QString &name) const { return folder().file(name); }
 
 private slots:
-    void init()
-    {
-        harness = std::make_unique<MainWindowHarness>();
-        QVERIFY(harness->ready());
-        folder = &harness->folder();
-    }
-
-    void cleanup() { harness.reset(); }
-
     void firstStartOpensTheLotteryOnItsNewestDrawing()
     {
         start();
@@ -64,7 +40,7 @@ private slots:
                  QStringLiteral("Stelvane For Pick 3/4"));
 
         const QStringList lines
-            = FileUtil::loadLines(folder->file(QStringLiteral("Drawings/New_York_Midday_Pick-4.dat")));
+            = FileUtil::loadLines(folder().file(QStringLiteral("Drawings/New_York_Midday_Pick-4.dat")));
         QCOMPARE(frmMaim->ComboDrawndata->count(), lines.size());
         QCOMPARE(frmMaim->ComboDrawndata->currentIndex(), lines.size() - 1);
         const QString newest = lines.last();
@@ -78,7 +54,7 @@ private slots:
         QCOMPARE(frmMaim->windowTitle(), QStringLiteral("Stelvane For Pick 3/4"));
         QCOMPARE(frmMaim->LabelLotteryName->text(), QStringLiteral("Lottery  Name: New York Midday Pick-4"));
         QCOMPARE(g_iPositions, 4);
-        QCOMPARE(g_sTicketsFile, folder->path() + QStringLiteral("Data/Tickets.Txt"));
+        QCOMPARE(g_sTicketsFile, folder().path() + QStringLiteral("Data/Tickets.Txt"));
         QVERIFY(MessageBox::shown().isEmpty());
         stop();
     }
@@ -117,7 +93,8 @@ private slots:
         QCOMPARE(
             saved.readBool(QStringLiteral("Multi-Number Combination of Stat"), QStringLiteral("onlyCheckBox"), true),
             false);
-        QVERIFY(folder->read(QStringLiteral("New York Midday Pick-4/Current_Set.ini"))
+        QVERIFY(folder()
+                    .read(QStringLiteral("New York Midday Pick-4/Current_Set.ini"))
                     .contains("SelectedNumbers_1=1 3 5 \r\n"));
 
         g_vSelected = {};
@@ -144,7 +121,7 @@ private slots:
     {
         QVERIFY(QDir().mkpath(lotteryFolder(QStringLiteral("New York Midday Pick-4"))));
         const QString settings = lotteryFolder(QStringLiteral("New York Midday Pick-4/Current_Set.ini"));
-        QVERIFY(QFile::copy(folder->file(QStringLiteral("Current_Set.ini")), settings));
+        QVERIFY(QFile::copy(folder().file(QStringLiteral("Current_Set.ini")), settings));
         IniFile ini(settings);
         ini.writeString(QStringLiteral("LotteryParam"), QStringLiteral("SelectedNumbers_1"), QStringLiteral("1 3 "));
         ini.writeString(QStringLiteral("LotteryParam"), QStringLiteral("SelectedNumbers_2"), QStringLiteral("x"));
@@ -195,25 +172,25 @@ private slots:
     {
         playLottery(QStringLiteral("../escape"), 4, QStringLiteral("New_York_Midday_Pick-4.dat"));
         start();
-        QVERIFY(!QDir(folder->path() + QStringLiteral("../escape")).exists());
+        QVERIFY(!QDir(folder().path() + QStringLiteral("../escape")).exists());
         QCOMPARE(MessageBox::shown().size(), 1);
         QVERIFY(MessageBox::shown()[0].text.contains(QStringLiteral("../escape")));
         stop();
         // The save at close is refused with a message, and nothing is written anywhere.
         QCOMPARE(MessageBox::shown().size(), 2);
         QCOMPARE(MessageBox::shown()[1].kind, MessageBox::Kind::Exception);
-        QVERIFY(!QFile::exists(folder->path() + QStringLiteral("../escape/Current_Set.ini")));
+        QVERIFY(!QFile::exists(folder().path() + QStringLiteral("../escape/Current_Set.ini")));
         QVERIFY(!QFile::exists(QDir::current().filePath(QStringLiteral("Current_Set.ini"))));
     }
 
     void missingDatabaseShowsTheErrorAndNoMainWindow()
     {
-        QVERIFY(QFile::remove(folder->file(QStringLiteral("Data/Quarvel_data.mdb"))));
+        QVERIFY(QFile::remove(folder().file(QStringLiteral("Data/Quarvel_data.mdb"))));
         QCOMPARE(WinMain(), 0);
         QCOMPARE(MessageBox::shown().size(), 1);
         QCOMPARE(MessageBox::shown()[0].kind, MessageBox::Kind::Exception);
         QVERIFY(MessageBox::shown()[0].text.contains(QStringLiteral("Quarvel_data.mdb")));
-        QVERIFY(!QFile::exists(folder->file(QStringLiteral("Data/Quarvel_data.mdb"))));
+        QVERIFY(!QFile::exists(folder().file(QStringLiteral("Data/Quarvel_data.mdb"))));
         for (QWidget *window : QApplication::topLevelWidgets())
             QVERIFY(!window->isVisible());
         QVERIFY(!frmMaim);
@@ -232,14 +209,14 @@ private slots:
             QTest::mouseClick(splash.LMDLabel2, Qt::LeftButton);
             QCOMPARE(Shell::recorded().size(), 1);
         }
-        folder->write(QStringLiteral("Current_Set.ini"), "[LotteryParam]\r\nProgramName=Mine\r\n");
+        folder().write(QStringLiteral("Current_Set.ini"), "[LotteryParam]\r\nProgramName=Mine\r\n");
         {
             Tfrmflash splash;
             splash.show();
             QCOMPARE(splash.LMDLabel1->text(), QStringLiteral("Mine"));
             QCOMPARE(splash.LMDLabel2->text(), QString());
         }
-        QVERIFY(QFile::remove(folder->file(QStringLiteral("Current_Set.ini"))));
+        QVERIFY(QFile::remove(folder().file(QStringLiteral("Current_Set.ini"))));
         Tfrmflash splash;
         const QString designed = splash.LMDLabel1->text();
         splash.show();
@@ -285,5 +262,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(MainWindowTest)
+QTEST_MAIN(MainFrameTest)
 #include "test_mainwindow.moc"

@@ -1,28 +1,12 @@
-// Helpers of the filter engine's tests: the lottery globals that some
-// predicates read, set for one test and put back afterwards.
+// Helpers of the filter engine's tests.
 #pragma once
 
-#include "U_Globals.h"
+#include "U_filters.h"
 
 #include <vector>
 
-class LotteryGlobals
+// The lottery a predicate is handed: its highest number and last drawing.
+inline LotteryParameters lotteryOf(int maxNumber, std::vector<int> lastDrawn = {})
 {
-public:
-    LotteryGlobals(int maxNumber, std::vector<int> lastDrawn = {})
-    {
-        g_iMaxNumber = maxNumber;
-        g_vLastDrawn = std::move(lastDrawn);
-    }
-    ~LotteryGlobals()
-    {
-        g_iMaxNumber = m_maxNumber;
-        g_vLastDrawn = m_lastDrawn;
-    }
-    LotteryGlobals(const LotteryGlobals &) = delete;
-    LotteryGlobals &operator=(const LotteryGlobals &) = delete;
-
-private:
-    int m_maxNumber = g_iMaxNumber;
-    std::vector<int> m_lastDrawn = g_vLastDrawn;
-};
+    return {4, maxNumber, std::move(lastDrawn)};
+}

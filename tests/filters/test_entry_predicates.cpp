@@ -24,15 +24,16 @@ void PrintTo(const EntryCase &c, std::ostream *out)
     *out << " ]";
 }
 
-bool check(int kind, const std::vector<int> &combination, const TFilters_Structure &r)
+bool check(int kind, const std::vector<int> &combination, const TFilters_Structure &r, int maxNumber)
 {
     switch (kind) {
     case 22:
-        return CheckAdvNumberCount(combination, r.EntryKeys, r.EntryPositions, r.EntryValues, r.MatchRule);
+        return CheckAdvNumberCount(combination, r.EntryKeys, r.EntryPositions, r.EntryValues, r.MatchRule, maxNumber);
     case 23:
-        return CheckAdvNumberSum(combination, r.EntryKeys, r.EntryPositions, r.EntryValues, r.MatchRule);
+        return CheckAdvNumberSum(combination, r.EntryKeys, r.EntryPositions, r.EntryValues, r.MatchRule, maxNumber);
     default:
-        return CheckSuccessiveNumberFilter(combination, r.EntryKeys, r.EntryPositions, r.EntryValues, r.MatchRule);
+        return CheckSuccessiveNumberFilter(combination, r.EntryKeys, r.EntryPositions, r.EntryValues, r.MatchRule,
+                                           maxNumber);
     }
 }
 
@@ -43,10 +44,9 @@ class EntryTest : public testing::TestWithParam<EntryCase>
 TEST_P(EntryTest, CountsPassingEntriesUnderTheRule)
 {
     const EntryCase &c = GetParam();
-    LotteryGlobals globals(c.maxNumber);
     TFilters_Structure r;
     ParseAdvCondition(c.kind, QString::fromLatin1(c.memo), r.EntryKeys, r.EntryPositions, r.EntryValues, r.MatchRule);
-    EXPECT_EQ(check(c.kind, c.combination, r), c.passes);
+    EXPECT_EQ(check(c.kind, c.combination, r, c.maxNumber), c.passes);
 }
 
 // Entry 1 counts the odd numbers at positions 1 to 3 (1 or 2 allowed), entry 2
@@ -87,18 +87,18 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(EntryPredicates, AKeyOfNoSubKindOrAnEntryWithoutListsFailsButCounts)
 {
-    LotteryGlobals globals(9);
     const std::vector<int> combination = {1, 2, 3};
     const std::vector<std::vector<int>> positions = {{1}};
     const std::vector<std::vector<int>> values = {{1}};
     EXPECT_FALSE(
-        CheckAdvNumberCount(combination, std::vector<int> {9}, positions, values, std::vector<int> {MatchAll}));
-    EXPECT_TRUE(CheckAdvNumberCount(combination, std::vector<int> {9}, positions, values, std::vector<int> {0}));
-    EXPECT_FALSE(CheckAdvNumberSum(combination, std::vector<int> {0}, positions, values, std::vector<int> {MatchAny}));
+        CheckAdvNumberCount(combination, std::vector<int> {9}, positions, values, std::vector<int> {MatchAll}, 9));
+    EXPECT_TRUE(CheckAdvNumberCount(combination, std::vector<int> {9}, positions, values, std::vector<int> {0}, 9));
+    EXPECT_FALSE(
+        CheckAdvNumberSum(combination, std::vector<int> {0}, positions, values, std::vector<int> {MatchAny}, 9));
     // Entry 2 has a key but no lists of its own.
     const std::vector<int> twoKeys = {1, 2};
-    EXPECT_FALSE(CheckAdvNumberCount(combination, twoKeys, positions, values, std::vector<int> {MatchAll}));
-    EXPECT_TRUE(CheckAdvNumberCount(combination, twoKeys, positions, values, std::vector<int> {1}));
+    EXPECT_FALSE(CheckAdvNumberCount(combination, twoKeys, positions, values, std::vector<int> {MatchAll}, 9));
+    EXPECT_TRUE(CheckAdvNumberCount(combination, twoKeys, positions, values, std::vector<int> {1}, 9));
     EXPECT_TRUE(checkAdvEntries(24, combination, std::vector<int> {1}, std::vector<std::vector<int>> {{1, 2, 3}},
                                 std::vector<std::vector<int>> {{3}}, std::vector<int> {MatchAll}, 9));
 }

@@ -37,7 +37,7 @@ namespace {
 
 TEST(NoAllocation, PredicatesLeaveTheHeapAlone)
 {
-    LotteryGlobals globals(9, {1, 1, 5, 9});
+    const LotteryParameters lottery = lotteryOf(9, {1, 1, 5, 9});
     const std::vector<int> ticket = {1, 2, 3, 4, 1000, 2000};
     const std::vector<int> positions = {1, 2, 3, 4, 5, 6, 7, 0};
     const std::vector<int> allowed = {0, 2, 4};
@@ -54,10 +54,10 @@ TEST(NoAllocation, PredicatesLeaveTheHeapAlone)
         if (!kind.predicate)
             continue;
         GetPositionNumbers(ticket, positions, v);
-        passes += kind.predicate(v, allowed) ? 1 : 0;
+        passes += kind.predicate(v, allowed, lottery) ? 1 : 0;
     }
     passes += CheckSuccessive2(v, allowed) + CheckSuccessive5(v, allowed) + CheckHighNumbersSum(v, allowed)
-        + CheckLowNumbersSum(v, allowed) + CheckOddNumbersSum(v, allowed) + CheckEvenNumbersSum(v, allowed)
+        + CheckLowNumbersSum(v, allowed, 9) + CheckOddNumbersSum(v, allowed) + CheckEvenNumbersSum(v, allowed)
         + CheckPrimeSum(v, allowed);
     passes += CheckThousand(ticket, allowed) + CheckHundred(ticket, allowed, 4) + CheckTen(ticket, allowed, 3)
         + CheckUnits(ticket, allowed, 4);

@@ -36,25 +36,25 @@ class MeasureTest : public testing::TestWithParam<MeasureCase>
 TEST_P(MeasureTest, PassesExactlyTheAllowedListsHoldingTheMeasure)
 {
     const MeasureCase &c = GetParam();
-    LotteryGlobals globals(c.maxNumber, c.lastDrawn);
-    EXPECT_FALSE(c.check(c.v, {}));
+    const LotteryParameters lottery = lotteryOf(c.maxNumber, c.lastDrawn);
+    EXPECT_FALSE(c.check(c.v, {}, lottery));
     if (!c.measure) {
         std::vector<int> any = {INT_MIN, INT_MAX};
         for (int value = -20; value <= 40; ++value)
             any.push_back(value);
-        EXPECT_FALSE(c.check(c.v, any));
+        EXPECT_FALSE(c.check(c.v, any, lottery));
         return;
     }
     const int m = *c.measure;
-    EXPECT_TRUE(c.check(c.v, std::vector<int> {m}));
-    EXPECT_TRUE(c.check(c.v, std::vector<int> {m + 7, m - 3, m}));
-    EXPECT_FALSE(c.check(c.v, std::vector<int> {m - 1, m + 1}));
+    EXPECT_TRUE(c.check(c.v, std::vector<int> {m}, lottery));
+    EXPECT_TRUE(c.check(c.v, std::vector<int> {m + 7, m - 3, m}, lottery));
+    EXPECT_FALSE(c.check(c.v, std::vector<int> {m - 1, m + 1}, lottery));
 }
 
 #define CASE(check, ...)                                                                                               \
     MeasureCase                                                                                                        \
     {                                                                                                                  \
-#check, check, __VA_ARGS__                                                                                     \
+#check, kindPredicate < check>, __VA_ARGS__                                                                    \
     }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(SameLastDrawn, MeasureTest,
 
 TEST(FilterKinds, EachSimpleKindTestsItsOwnMeasure)
 {
-    LotteryGlobals globals(9, {});
+    const LotteryParameters lottery = lotteryOf(9);
     const std::vector<int> v = {1, 2, 4, 4};
     const std::vector<std::pair<int, int>> measures = {
         {1, 1},  {2, 3},  {3, 0},  {4, 4},  {5, 1},  {6, 11}, {7, 2},  {8, 11}, {9, 3},  {10, 2}, {11, 1},
@@ -122,8 +122,8 @@ TEST(FilterKinds, EachSimpleKindTestsItsOwnMeasure)
         ASSERT_NE(kind, nullptr) << tag;
         ASSERT_NE(kind->predicate, nullptr) << tag;
         EXPECT_EQ(kind->type, 1) << tag;
-        EXPECT_TRUE(kind->predicate(v, std::vector<int> {m})) << tag;
-        EXPECT_FALSE(kind->predicate(v, std::vector<int> {m + 1})) << tag;
+        EXPECT_TRUE(kind->predicate(v, std::vector<int> {m}, lottery)) << tag;
+        EXPECT_FALSE(kind->predicate(v, std::vector<int> {m + 1}, lottery)) << tag;
     }
 }
 

@@ -20,6 +20,14 @@ Series at(QStringList (*series)(const QStringList &, std::span<const int>), std:
     return [series, positions](const QStringList &drawings) { return series(drawings, positions); };
 }
 
+// A series over the highest number as well.
+Series at(QStringList (*series)(const QStringList &, std::span<const int>, int), std::vector<int> positions,
+          int maxNumber)
+{
+    return
+        [series, positions, maxNumber](const QStringList &drawings) { return series(drawings, positions, maxNumber); };
+}
+
 Series successiveN(std::vector<int> positions, int n)
 {
     return [positions, n](const QStringList &drawings) { return GetSuccessiveNSeries(drawings, positions, n); };
@@ -39,7 +47,6 @@ struct SeriesCase
     QStringList drawings;
     QStringList values;
     Error error = Error::None;
-    int maxNumber = 9;
 };
 
 void PrintTo(const SeriesCase &c, std::ostream *out)
@@ -54,7 +61,6 @@ class SeriesTest : public testing::TestWithParam<SeriesCase>
 TEST_P(SeriesTest, GivesOneValueTextPerDrawingOrNothing)
 {
     const SeriesCase &c = GetParam();
-    LotteryGlobals globals(c.maxNumber);
     switch (c.error) {
     case Error::None:
         EXPECT_EQ(c.series(c.drawings), c.values);
@@ -110,30 +116,31 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     CountsAndSums, SeriesTest,
-    testing::Values(
-        SeriesCase {"AverageValue", at(GetAverageValueSeries, Three), {"1 2 2"}, {"1"}},
-        SeriesCase {"UnitNumberSum", at(GetUnitNumberSumSeries, {1, 2}), {"12 7", "123"}, {"9", "2"}},
-        SeriesCase {"UnitNumberDifferent", at(GetUnitNumberDifferentSeries, {1, 2}), {"3 13"}, {"1"}},
-        SeriesCase {"High", at(GetHighSeries, Three), {"5 6 7"}, {"3"}, Error::None, 11},
-        SeriesCase {"HighNumbersSum", at(GetHighNumbersSumSeries, Three), {"5 6 7"}, {"13"}, Error::None, 11},
-        SeriesCase {"LowNumbersSum", at(GetLowNumbersSumSeries, Three), {"5 6 7"}, {"5"}, Error::None, 11},
-        SeriesCase {"Low", at(GetLowSeries, Three), {"4 5 0"}, {"2"}, Error::None, 19},
-        SeriesCase {"GroupCount",
-                    [](const QStringList &d) {
-                        return GetGroupCountSeries(d, std::vector<int> {3, 3}, Three);
-                    },
-                    {"3 1 2"},
-                    {"2"}},
-        SeriesCase {
-            "DifferentNumberCount", GetDifferentNumberCountSeries, {"4 4 1 9", "", "300 7 300"}, {"3", "0", "2"}},
-        SeriesCase {"Odd", at(GetOddSeries, {1}), {""}, {"0"}},
-        SeriesCase {"NumberSum", at(GetNumberSumSeries, {2, 5}), {"1 2 3", " 1 2 3\t"}, {"2", "2"}},
-        SeriesCase {"Odd", at(GetOddSeries, {}), {"1 3", "5"}, {"0", "0"}},
-        SeriesCase {"AC", at(GetACSeries, {}), {"1 3"}, {"0"}},
-        SeriesCase {"Successive", at(GetSuccessiveSeries, {}), {"1 2"}, {"0"}},
-        SeriesCase {"Prime", at(GetPrimeSeries, Three), {}, {}},
-        SeriesCase {"NumberSum", at(GetNumberSumSeries, Three), {"1 2", "1  2"}, {}, Error::Conversion},
-        SeriesCase {"NumberSum", at(GetNumberSumSeries, Three), {"1,2"}, {}, Error::Conversion}));
+    testing::Values(SeriesCase {"AverageValue", at(GetAverageValueSeries, Three), {"1 2 2"}, {"1"}},
+                    SeriesCase {"UnitNumberSum", at(GetUnitNumberSumSeries, {1, 2}), {"12 7", "123"}, {"9", "2"}},
+                    SeriesCase {"UnitNumberDifferent", at(GetUnitNumberDifferentSeries, {1, 2}), {"3 13"}, {"1"}},
+                    SeriesCase {"High", at(GetHighSeries, Three), {"5 6 7"}, {"3"}},
+                    SeriesCase {"HighNumbersSum", at(GetHighNumbersSumSeries, Three, 11), {"5 6 7"}, {"13"}},
+                    SeriesCase {"LowNumbersSum", at(GetLowNumbersSumSeries, Three, 11), {"5 6 7"}, {"5"}},
+                    SeriesCase {"Low", at(GetLowSeries, Three), {"4 5 0"}, {"2"}},
+                    SeriesCase {"GroupCount",
+                                [](const QStringList &d) {
+                                    return GetGroupCountSeries(d, std::vector<int> {3, 3}, Three);
+                                },
+                                {"3 1 2"},
+                                {"2"}},
+                    SeriesCase {"DifferentNumberCount",
+                                GetDifferentNumberCountSeries,
+                                {"4 4 1 9", "", "300 7 300"},
+                                {"3", "0", "2"}},
+                    SeriesCase {"Odd", at(GetOddSeries, {1}), {""}, {"0"}},
+                    SeriesCase {"NumberSum", at(GetNumberSumSeries, {2, 5}), {"1 2 3", " 1 2 3\t"}, {"2", "2"}},
+                    SeriesCase {"Odd", at(GetOddSeries, {}), {"1 3", "5"}, {"0", "0"}},
+                    SeriesCase {"AC", at(GetACSeries, {}), {"1 3"}, {"0"}},
+                    SeriesCase {"Successive", at(GetSuccessiveSeries, {}), {"1 2"}, {"0"}},
+                    SeriesCase {"Prime", at(GetPrimeSeries, Three), {}, {}},
+                    SeriesCase {"NumberSum", at(GetNumberSumSeries, Three), {"1 2", "1  2"}, {}, Error::Conversion},
+                    SeriesCase {"NumberSum", at(GetNumberSumSeries, Three), {"1,2"}, {}, Error::Conversion}));
 
 INSTANTIATE_TEST_SUITE_P(
     SameLastDrawn, SeriesTest,
@@ -191,84 +198,106 @@ Sample sample(std::mt19937 &random)
     return s;
 }
 
+// A series over the highest number, whether it depends on it or not.
+using LotterySeries = QStringList (*)(const QStringList &, std::span<const int>, int maxNumber);
+
+template<auto Series>
+QStringList ofMaxNumber(const QStringList &drawings, std::span<const int> positions, int maxNumber)
+{
+    if constexpr (std::is_invocable_v<decltype(Series), const QStringList &, std::span<const int>>)
+        return Series(drawings, positions);
+    else
+        return Series(drawings, positions, maxNumber);
+}
+
 // A series and the predicate of the same kind. Below fewest numbers at the
 // positions the predicate has no value and fails, while the series gives 0.
 struct Twin
 {
     const char *name;
-    QStringList (*series)(const QStringList &, std::span<const int>);
+    LotterySeries series;
     SimplePredicate predicate;
     std::size_t fewest = 0;
     bool onlyWhileHighIsFive = false;
 };
 
+#define TWIN(name, series, check, ...)                                                                                 \
+    Twin                                                                                                               \
+    {                                                                                                                  \
+        name, ofMaxNumber<series>, kindPredicate<check>, __VA_ARGS__                                                   \
+    }
+
 const std::vector<Twin> &twins()
 {
     static const std::vector<Twin> all = {
-        {"Odd", GetOddSeries, CheckOdd},
-        {"Even", GetEvenSeries, CheckEven},
+        TWIN("Odd", GetOddSeries, CheckOdd),
+        TWIN("Even", GetEvenSeries, CheckEven),
         // The series counts from a fixed 5, the predicate from H.
-        {"High", GetHighSeries, CheckHigh, 0, true},
-        {"Low", GetLowSeries, CheckLow},
-        {"Prime", GetPrimeSeries, CheckPrime},
-        {"NumberSum", GetNumberSumSeries, CheckNumberSum},
-        {"AverageValue", GetAverageValueSeries, CheckAverageValue, 1},
-        {"UnitNumberSum", GetUnitNumberSumSeries, CheckUnitNumberSum},
-        {"UnitNumberDifferent", GetUnitNumberDifferentSeries, CheckUnitNumberDifferent},
-        {"Successive", GetSuccessiveSeries, CheckSuccessive},
-        {"SuccessiveGroups", GetSuccessiveGroupsSeries, CheckSuccessiveGroups},
-        {"OddSuccessive", GetOddSuccessiveSeries, CheckOddSuccessive},
-        {"EvenSuccessive", GetEvenSuccessiveSeries, CheckEvenSuccessive},
-        {"MinimumNumber", GetMinimumNumberSeries, CheckMinimumNumber, 1},
-        {"MaximumNumber", GetMaximumNumberSeries, CheckMaximumNumber, 1},
-        {"FirstLastDistance", GetFirstLastDistanceSeries, CheckFirstLastDistance, 1},
-        {"MaxDistance", GetMaxDistanceSeries, CheckMaxDistance, 2},
-        {"SmallestDistance", GetSmallestDistanceSeries, CheckSmallestDistance, 2},
-        {"DifferentDistance", GetDifferentDistanceSeries, CheckDifferentDistance, 1},
-        {"AC", GetACSeries, CheckAC},
+        TWIN("High", GetHighSeries, CheckHigh, 0, true),
+        TWIN("Low", GetLowSeries, CheckLow),
+        TWIN("Prime", GetPrimeSeries, CheckPrime),
+        TWIN("NumberSum", GetNumberSumSeries, CheckNumberSum),
+        TWIN("AverageValue", GetAverageValueSeries, CheckAverageValue, 1),
+        TWIN("UnitNumberSum", GetUnitNumberSumSeries, CheckUnitNumberSum),
+        TWIN("UnitNumberDifferent", GetUnitNumberDifferentSeries, CheckUnitNumberDifferent),
+        TWIN("Successive", GetSuccessiveSeries, CheckSuccessive),
+        TWIN("SuccessiveGroups", GetSuccessiveGroupsSeries, CheckSuccessiveGroups),
+        TWIN("OddSuccessive", GetOddSuccessiveSeries, CheckOddSuccessive),
+        TWIN("EvenSuccessive", GetEvenSuccessiveSeries, CheckEvenSuccessive),
+        TWIN("MinimumNumber", GetMinimumNumberSeries, CheckMinimumNumber, 1),
+        TWIN("MaximumNumber", GetMaximumNumberSeries, CheckMaximumNumber, 1),
+        TWIN("FirstLastDistance", GetFirstLastDistanceSeries, CheckFirstLastDistance, 1),
+        TWIN("MaxDistance", GetMaxDistanceSeries, CheckMaxDistance, 2),
+        TWIN("SmallestDistance", GetSmallestDistanceSeries, CheckSmallestDistance, 2),
+        TWIN("DifferentDistance", GetDifferentDistanceSeries, CheckDifferentDistance, 1),
+        TWIN("AC", GetACSeries, CheckAC),
         // The series sums from H, the predicate from a fixed 5.
-        {"HighNumbersSum", GetHighNumbersSumSeries, CheckHighNumbersSum, 0, true},
-        {"LowNumbersSum", GetLowNumbersSumSeries, CheckLowNumbersSum},
-        {"OddNumbersSum", GetOddNumbersSumSeries, CheckOddNumbersSum},
-        {"EvenNumbersSum", GetEvenNumbersSumSeries, CheckEvenNumbersSum},
-        {"PrimeSum", GetPrimeSumSeries, CheckPrimeSum},
+        TWIN("HighNumbersSum", GetHighNumbersSumSeries, CheckHighNumbersSum, 0, true),
+        TWIN("LowNumbersSum", GetLowNumbersSumSeries, CheckLowNumbersSum),
+        TWIN("OddNumbersSum", GetOddNumbersSumSeries, CheckOddNumbersSum),
+        TWIN("EvenNumbersSum", GetEvenNumbersSumSeries, CheckEvenNumbersSum),
+        TWIN("PrimeSum", GetPrimeSumSeries, CheckPrimeSum),
     };
     return all;
 }
 
+#undef TWIN
+
 // Whether the predicate passes v exactly when the allowed list holds the
 // value (or never, where it has no value).
-bool measuresAs(SimplePredicate predicate, std::span<const int> v, const QString &value, bool defined)
+bool measuresAs(SimplePredicate predicate, std::span<const int> v, const QString &value, bool defined,
+                const LotteryParameters &lottery)
 {
     const int m = value.toInt();
-    return predicate(v, std::vector<int> {m}) == defined && !predicate(v, std::vector<int> {m - 1, m + 1});
+    return predicate(v, std::vector<int> {m}, lottery) == defined
+        && !predicate(v, std::vector<int> {m - 1, m + 1}, lottery);
 }
 
 TEST(SeriesAndPredicates, MeasureEachDrawingAlike)
 {
     std::mt19937 random(2026);
     for (const int maxNumber : {9, 19}) {
-        LotteryGlobals globals(maxNumber);
+        const LotteryParameters lottery = lotteryOf(maxNumber);
         for (int round = 0; round < 20; ++round) {
             const Sample s = sample(random);
             for (const Twin &twin : twins()) {
                 if (twin.onlyWhileHighIsFive && measure::highThreshold(maxNumber) != 5)
                     continue;
-                const QStringList values = twin.series(s.texts, s.positions);
+                const QStringList values = twin.series(s.texts, s.positions, maxNumber);
                 ASSERT_EQ(values.size(), s.texts.size()) << twin.name;
                 for (qsizetype d = 0; d < values.size(); ++d) {
                     const std::vector<int> v = GetPositionNumbers(s.numbers[std::size_t(d)], s.positions);
-                    EXPECT_TRUE(measuresAs(twin.predicate, v, values[d], v.size() >= twin.fewest))
+                    EXPECT_TRUE(measuresAs(twin.predicate, v, values[d], v.size() >= twin.fewest, lottery))
                         << twin.name << " of '" << s.texts[d].toStdString() << "'";
                 }
             }
             for (int n = 2; n <= 5; ++n) {
-                const SimplePredicate predicate[]
-                    = {CheckSuccessive2, CheckSuccessive3, CheckSuccessive4, CheckSuccessive5};
+                const SimplePredicate predicate[] = {kindPredicate<CheckSuccessive2>, kindPredicate<CheckSuccessive3>,
+                                                     kindPredicate<CheckSuccessive4>, kindPredicate<CheckSuccessive5>};
                 const QStringList values = GetSuccessiveNSeries(s.texts, s.positions, n);
                 for (qsizetype d = 0; d < values.size(); ++d)
                     EXPECT_TRUE(measuresAs(predicate[n - 2], GetPositionNumbers(s.numbers[std::size_t(d)], s.positions),
-                                           values[d], true))
+                                           values[d], true, lottery))
                         << n << " of '" << s.texts[d].toStdString() << "'";
             }
             const std::vector<int> group = {1, 3, 3, 120};
@@ -279,7 +308,7 @@ TEST(SeriesAndPredicates, MeasureEachDrawingAlike)
                 const std::vector<int> &numbers = s.numbers[std::size_t(d)];
                 const int count = groupCounts[d].toInt();
                 EXPECT_TRUE(CheckGroupCount(GetPositionNumbers(numbers, s.positions), group, std::vector<int> {count}));
-                EXPECT_TRUE(measuresAs(CheckDifferentNumberCount, numbers, distinct[d], true));
+                EXPECT_TRUE(measuresAs(kindPredicate<CheckDifferentNumberCount>, numbers, distinct[d], true, lottery));
             }
         }
     }
@@ -338,8 +367,9 @@ TEST(SeriesAndPredicates, SameLastDrawnAgreesOnDrawingsWithoutRepeatsAtEveryPosi
     const QStringList values = GetSameLastDrawnSeries(texts, every);
     ASSERT_EQ(values.size(), texts.size() - 1);
     for (qsizetype k = 0; k < values.size(); ++k) {
-        LotteryGlobals globals(9, drawings[std::size_t(k)]);
-        EXPECT_TRUE(measuresAs(CheckSameLastDrawn, drawings[std::size_t(k) + 1], values[k], true)) << k;
+        EXPECT_TRUE(measuresAs(kindPredicate<CheckSameLastDrawn>, drawings[std::size_t(k) + 1], values[k], true,
+                               lotteryOf(9, drawings[std::size_t(k)])))
+            << k;
     }
 }
 

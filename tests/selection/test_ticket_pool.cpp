@@ -4,7 +4,6 @@
 #include "ProgramFolder.h"
 #include "TestSupport.h"
 #include "U_DataMod.h"
-#include "U_Globals.h"
 #include "U_TicketPool.h"
 
 #include <gtest/gtest.h>
@@ -59,7 +58,6 @@ protected:
 
     std::vector<Row> load(int page)
     {
-        g_iCurrentPage = page;
         LoadTicketPage(page, query, pool, QStringLiteral("Tickets"));
         return rows();
     }
@@ -193,18 +191,11 @@ TEST_F(TicketTableTest, LoaderAppendsToWhatTheTableHoldsAndStandsOnTheLastRow)
 {
     folder.write(QStringLiteral("Data/Tickets.Txt"), poolBytes(numberedTickets(125)));
     load(2);
-    g_iCurrentPage = 2;
     LoadTicketPage(2, query, pool, QStringLiteral("Tickets"));
     ASSERT_EQ(query->recordCount(), 50);
     EXPECT_EQ(query->currentRow(), 49);
     EXPECT_EQ(query->text(49, QStringLiteral("ID")), QStringLiteral("125"));
     EXPECT_EQ(query->sql(), QStringLiteral("Select * from Tickets"));
-
-    // The IDs follow the page on screen, not the page read.
-    clearTable();
-    g_iCurrentPage = 5;
-    LoadTicketPage(1, query, pool, QStringLiteral("Tickets"));
-    EXPECT_EQ(query->text(0, QStringLiteral("ID")), QStringLiteral("401"));
 }
 
 // Long pools are passed over to the page asked for; every page must come out

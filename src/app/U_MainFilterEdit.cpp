@@ -1,0 +1,279 @@
+// The filter grids of the main window ("Setup 2"): base filters on one page,
+// advanced filters on the other, both over the data module's QueFilters. A
+// filter is ticked in the grid; its condition changes only through the
+// condition editor's button. Every change is written to the row at once.
+// Also the default conditions of the base filters from the last drawings.
+
+#include "Command.h"
+#include "Convert.h"
+#include "MessageBox.h"
+#include "ScopedForm.h"
+#include "U_DataMod.h"
+#include "U_DefaultConditions.h"
+#include "U_Globals.h"
+#include "U_Main.h"
+#include "U_ProgressForm.h"
+#include "WinColor.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QScopeGuard>
+#include <QScrollBar>
+#include <QTableView>
+#include <QThread>
+
+namespace {
+
+const QString BaseFilters = QStringLiteral("Select * from Filters where Condition_Type = '1'");
+const QString AdvancedFilters
+    = QStringLiteral("Select * from Filters where Condition_Type = '2' or Condition_Type = '3'");
+
+// The focused cell of a filter grid is painted sky blue.
+constexpr int FocusedCellColor = 15780518;
+
+int columnOf(const QAbstractItemModel *model, const QString &field)
+{
+    for (int column = 0; column < model->columnCount(); ++column) {
+        if (model->headerData(column, Qt::Horizontal, Qt::UserRole).toString() == field)
+            return column;
+    }
+    return -1;
+}
+
+} // namespace
+
+void TfrmMaim::bindFilterGrids()
+{
+    condDBEditEh = new QLineEdit(TabSheet4);
+    condDBEditEh->setObjectName(QStringLiteral("condDBEditEh"));
+    condDBEditEh->setReadOnly(true);
+    condDBEditEh->setToolTip(QStringLiteral("Set Condition"));
+    condDBEditEh->setStatusTip(condDBEditEh->toolTip());
+    condDBEditEh->hide();
+    condEditButton = condDBEditEh->addAction(style()->standardIcon(QStyle::SP_FileDialogDetailedView),
+                                             QLineEdit::TrailingPosition);
+    condEditButton->setObjectName(QStringLiteral("condDBEditEhEditButtons0"));
+    condEditButton->setText(QStringLiteral("..."));
+    // The condition dialogs are not part of the program yet.
+    condEditButton->setEnabled(false);
+
+    for (QTableView *grid : {DBGridEhFBase, DBGridEhAdv1}) {
+        QPalette palette = grid->palette();
+        palette.setColor(QPalette::Highlight, fromWinColor(FocusedCellColor));
+        palette.setColor(QPalette::HighlightedText, Qt::black);
+        grid->setPalette(palette);
+        grid->setSelectionBehavior(QAbstractItemView::SelectItems);
+        grid->setSelectionMode(QAbstractItemView::SingleSelection);
+        grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        connect(grid, &QTableView::clicked, this,
+                [this](const QModelIndex &index) { runCommand([&] { DBGridEhFBaseCellClick(index); }); });
+        connect(grid->verticalScrollBar(), &QScrollBar::valueChanged, this, &TfrmMaim::placeConditionEditor);
+        connect(grid->horizontalScrollBar(), &QScrollBar::valueChanged, this, &TfrmMaim::placeConditionEditor);
+        connect(grid->horizontalHeader(), &QHeaderView::sectionResized, this, &TfrmMaim::placeConditionEditor);
+    }
+
+    connect(RzPageControl2, &QTabWidget::currentChanged, this, [this] {
+        // The editor stands on the page that was entered last.
+        condDBEditEh->setParent(RzPageControl2->currentWidget());
+        condDBEditEh->hide();
+        runCommand([this] { RzPageControl2Change(); });
+    });
+
+    bindActions({
+        {"SelectAllFilters1", &TfrmMaim::SelectAllFilters1Click},
+        {"SelectAllFilters2", &TfrmMaim::SelectAllFilters1Click},
+        {"UnselectAllFilters1", &TfrmMaim::UnselectAllFilters1Click},
+        {"UnselectAllFilters2", &TfrmMaim::UnselectAllFilters1Click},
+        {"ClearFiltersValue1", &TfrmMaim::ClearFiltersValue1Click},
+        {"ClearFiltersValue2", &TfrmMaim::ClearFiltersValue1Click},
+        {"Default1", &TfrmMaim::Default1Click},
+        {"BuildDefaultValue1", &TfrmMaim::Default1Click},
+    });
+}
+
+QTableView *TfrmMaim::visibleFilterGrid() const
+{
+    return RzPageControl2->currentWidget() == TabSheet5 ? DBGridEhAdv1 : DBGridEhFBase;
+}
+
+void TfrmMaim::placeConditionEditor()
+{
+    QTableView *grid = visibleFilterGrid();
+    const QModelIndex current = grid->selectionModel() ? grid->currentIndex() : QModelIndex();
+    if (!current.isValid() || current.column() != columnOf(grid->model(), QStringLiteral("Condition"))
+        || !grid->selectionModel()->isSelected(current)) {
+        condDBEditEh->hide();
+        return;
+    }
+    const QRect cell = grid->visualRect(current);
+    if (!grid->viewport()->rect().intersects(cell)) {
+        condDBEditEh->hide();
+        return;
+    }
+    const QPoint topLeft = grid->viewport()->mapTo(condDBEditEh->parentWidget(), cell.topLeft());
+    condDBEditEh->setGeometry(QRect(topLeft, cell.size()));
+    condDBEditEh->setText(current.data().toString());
+    condDBEditEh->show();
+    condDBEditEh->raise();
+}
+
+void TfrmMaim::RzPageControl2Change()
+{
+    QString sql;
+    if (RzPageControl2->currentWidget() == TabSheet4)
+        sql = BaseFilters;
+    else if (RzPageControl2->currentWidget() == TabSheet5)
+        sql = AdvancedFilters;
+    else
+        return;
+    DataMod->QueFilters->close();
+    DataMod->QueFilters->setSql(sql);
+    DataMod->QueFilters->open();
+    for (QTableView *grid : {DBGridEhFBase, DBGridEhAdv1}) {
+        if (grid->selectionModel()) {
+            connect(grid->selectionModel(), &QItemSelectionModel::currentChanged, this, &TfrmMaim::placeConditionEditor,
+                    Qt::UniqueConnection);
+        }
+    }
+    placeConditionEditor();
+}
+
+void TfrmMaim::DBGridEhFBaseColumns1UpdateData(int row, bool checked)
+{
+    DataQuery *filters = DataMod->QueFilters;
+    QString value = checked ? QStringLiteral("1") : QStringLiteral("0");
+    // The thousands digit cannot be used in a game of three positions.
+    if (filters->text(row, QStringLiteral("Condition_Tag")) == QLatin1String("41") && g_iPositions == 3)
+        value = QStringLiteral("0");
+    filters->updateRow(row, {{QStringLiteral("Checked"), value}});
+    filters->setCurrentRow(row);
+
+    DataQuery *all = DataMod->tmpQuery;
+    all->close();
+    all->setSql(QStringLiteral("select * from Filters"));
+    all->open();
+    int count = 0;
+    for (int i = 0; i < all->recordCount(); ++i)
+        count += all->text(i, QStringLiteral("Checked")) == QLatin1String("1") ? 1 : 0;
+    const QString hint = QStringLiteral("Total Selected: %1 Filters").arg(count);
+    QTableView *grid = RzPageControl2->currentIndex() == 0 ? DBGridEhFBase : DBGridEhAdv1;
+    grid->setToolTip(hint);
+    grid->setStatusTip(hint);
+}
+
+void TfrmMaim::DBGridEhFBaseCellClick(const QModelIndex &index)
+{
+    if (index.model()->headerData(index.column(), Qt::Horizontal).toString() != QLatin1String("Filter Name"))
+        return;
+    const QString hint
+        = QStringLiteral("Filter Name: ") + DataMod->QueFilters->text(index.row(), QStringLiteral("Condition_Caption"));
+    for (QTableView *grid : {DBGridEhFBase, DBGridEhAdv1}) {
+        grid->setToolTip(hint);
+        grid->setStatusTip(hint);
+    }
+}
+
+void TfrmMaim::DBGridEhTicketsColEnter()
+{
+    for (QTableView *grid : {DBGridEhFBase, DBGridEhAdv1}) {
+        const QModelIndex current = grid->currentIndex();
+        if (current.isValid() && current.column() == columnOf(grid->model(), QStringLiteral("Condition")))
+            grid->setCurrentIndex(
+                current.siblingAtColumn(columnOf(grid->model(), QStringLiteral("Condition_Caption"))));
+    }
+    placeConditionEditor();
+}
+
+void TfrmMaim::setAllChecked(bool checked)
+{
+    const bool base = RzPageControl2->currentWidget() == TabSheet4;
+    RzPageControl2Change(); // the rows of the visible page, read anew
+    DataQuery *filters = DataMod->QueFilters;
+    for (int row = 0; row < filters->recordCount(); ++row) {
+        QString value = checked ? QStringLiteral("1") : QStringLiteral("0");
+        if (checked && base) {
+            const int tag = StrToInt(filters->text(row, QStringLiteral("Condition_Tag")));
+            if (g_iPositions == 3 && tag == 41)
+                value = QStringLiteral("0");
+        }
+        filters->updateRow(row, {{QStringLiteral("Checked"), value}});
+    }
+    filters->first();
+}
+
+void TfrmMaim::SelectAllFilters1Click()
+{
+    setAllChecked(true);
+}
+
+void TfrmMaim::UnselectAllFilters1Click()
+{
+    setAllChecked(false);
+}
+
+void TfrmMaim::ClearFiltersValue1Click()
+{
+    if (MessageBox::show(this, QStringLiteral("Really clear filters value ?"), QStringLiteral("Clear ?"),
+                         MessageBox::YesNo | MessageBox::IconInformation)
+        != MessageBox::IdYes)
+        return;
+    const bool base = RzPageControl2->currentWidget() == TabSheet4;
+    RzPageControl2Change(); // the rows of the visible page, read anew
+    DataQuery *filters = DataMod->QueFilters;
+    for (int row = 0; row < filters->recordCount(); ++row) {
+        if (base) {
+            filters->updateRow(
+                row, {{QStringLiteral("Condition"), QString()}, {QStringLiteral("IncludePos"), QStringLiteral(" ")}});
+        } else {
+            filters->updateRow(row,
+                               {{QStringLiteral("Condition"), QString()},
+                                {QStringLiteral("Condition_Memo"), QString()},
+                                {QStringLiteral("IncludePos"), QStringLiteral(" ")}});
+        }
+    }
+    filters->first();
+}
+
+void TfrmMaim::BuildFiltersDefaultValue()
+{
+    buildFiltersDefaultValue(DrawingsFile::read(g_sDrawingsFile));
+}
+
+void TfrmMaim::buildFiltersDefaultValue(const DrawingsFile &drawings)
+{
+    if (!drawings.exists())
+        return;
+    drawings.requireRead();
+    if (drawings.isEmpty())
+        return;
+
+    RzPageControl2->setCurrentWidget(TabSheet4);
+    const QStringList newest = drawings.lastNumbersTexts(DefaultConditionDrawings);
+
+    // Whatever happens on the way, the window comes down and the grids follow the rows again.
+    const QList<QTableView *> grids = {DBGridEhFBase, DBGridEhAdv1};
+    for (QTableView *grid : grids)
+        grid->setUpdatesEnabled(false);
+    const auto restore = qScopeGuard([&grids] {
+        for (QTableView *grid : grids)
+            grid->setUpdatesEnabled(true);
+    });
+    const ScopedForm<TprogresForm> progress(progresForm, this);
+    progress->Panel->setVisible(true);
+    progress->Panel->setText(QStringLiteral("Building filters default value now, please wait..."));
+    progress->show();
+    progress->Label->repaint();
+    progress->ProgressBar->setRange(0, 23);
+    QThread::msleep(200);
+
+    BuildDefaultConditions(DataMod->QueFilters, newest, g_iPositions, [&progress](int tag) {
+        progress->step();
+        if (tag == 8 || tag == 19)
+            QThread::msleep(200);
+    });
+}
+
+void TfrmMaim::Default1Click()
+{
+    BuildFiltersDefaultValue();
+}

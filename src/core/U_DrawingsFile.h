@@ -1,0 +1,48 @@
+// The drawings file of a lottery: one drawing a line, oldest first; a line is
+// the drawing's label (its date), one blank and the drawn numbers. Every
+// reader of drawings reads them through this.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+class DrawingsFile
+{
+public:
+    DrawingsFile() = default;
+
+    // Reads the whole file (CR LF, LF or CR lines). A missing file, or one
+    // that cannot be read, holds no drawings; status() tells which.
+    static DrawingsFile read(const QString &fileName);
+
+    enum class Status { Missing, Unreadable, Read };
+    Status status() const { return m_status; }
+    bool exists() const { return m_status != Status::Missing; }
+    const QString &fileName() const { return m_fileName; }
+    // Throws Exception ("Cannot open file " and the name) unless the file was read.
+    void requireRead() const;
+
+    const QStringList &lines() const { return m_lines; }
+    qsizetype count() const { return m_lines.size(); }
+    bool isEmpty() const { return m_lines.isEmpty(); }
+
+    // The label: the text before the first blank, empty for a line without one.
+    static QString labelOf(const QString &line);
+    // The numbers text: what follows the first blank, the whole line without one.
+    static QString numbersTextOf(const QString &line);
+
+    QStringList labels() const;
+    QString numbersText(qsizetype index) const { return numbersTextOf(m_lines.at(index)); }
+    // The numbers of a line as ParseNumberList reads its numbers text; throws EConvertError.
+    std::vector<int> numbers(qsizetype index) const;
+    // The numbers texts of the last n drawings (all when fewer), oldest first,
+    // without blanks or control characters at either end.
+    QStringList lastNumbersTexts(qsizetype n) const;
+
+private:
+    QString m_fileName;
+    Status m_status = Status::Missing;
+    QStringList m_lines;
+};

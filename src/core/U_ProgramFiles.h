@@ -1,0 +1,27 @@
+// The names of the program's own files, each built in one place. Paths join
+// with "/" and keep the letter case the program has always used; a folder
+// ends in "/".
+#pragma once
+
+#include <QString>
+
+namespace ProgramFiles {
+
+// In the program folder.
+QString ticketsFile(const QString &programFolder); // the one ticket pool of all lotteries
+QString mainDatabase(const QString &programFolder);
+QString filtersDatabase(const QString &programFolder); // staging copy of table Filters
+QString lotterySetFile(const QString &programFolder); // the current lottery
+QString settingsTemplate(const QString &programFolder); // template of every lottery's Current_Set.ini
+QString randomLinesFile(const QString &programFolder);
+QString drawingsFile(const QString &programFolder, const QString &lotteryFile);
+
+// Whether the lottery name can be a folder of the program folder: one plain
+// path component, so that no name reaches outside that folder.
+bool isPlainFolderName(const QString &name);
+// The lottery's own folder; empty when its name cannot be a folder name.
+QString lotteryFolder(const QString &programFolder, const QString &lotteryName);
+// The lottery folder's working state; empty for an empty folder path.
+QString currentSetFile(const QString &lotteryFolder);
+
+} // namespace ProgramFiles

@@ -1,0 +1,72 @@
+#include "U_Settings.h"
+
+#include "IniFile.h"
+
+namespace {
+
+const QString PlayLottery = QStringLiteral("PlayLottery");
+const QString LotteryParam = QStringLiteral("LotteryParam");
+const QString GeneratorSection = QStringLiteral("GenActivePageIndex");
+const QString GeneratorKey = QStringLiteral("PageIndex");
+const QString RandomCountSection = QStringLiteral("randomComboBox");
+const QString RandomCountKey = QStringLiteral("ranComboBox");
+
+QString selectionKey(int position)
+{
+    return QStringLiteral("SelectedNumbers_%1").arg(position);
+}
+
+} // namespace
+
+LotterySet readLotterySet(const QString &fileName)
+{
+    const IniFile ini(fileName);
+    LotterySet set;
+    set.lotteryName
+        = ini.readString(PlayLottery, QStringLiteral("LotteryName"), QStringLiteral("Delaware Midday Pick-4"));
+    set.maxNumber = ini.readInteger(PlayLottery, QStringLiteral("From"), 9);
+    set.positions = ini.readInteger(PlayLottery, QStringLiteral("Match"), 4);
+    set.bonusCount = ini.readInteger(PlayLottery, QStringLiteral("Bouns"), 1);
+    set.lotteryFile
+        = ini.readString(PlayLottery, QStringLiteral("LotteryFile"), QStringLiteral("Delaware_Midday_Pick-4.dat"));
+    return set;
+}
+
+CurrentSet readCurrentSet(const QString &fileName)
+{
+    const IniFile ini(fileName);
+    CurrentSet set;
+    set.drawingIndex = ini.readInteger(LotteryParam, QStringLiteral("DraingsIndex"), -1);
+    for (int p = 0; p < 4; ++p)
+        set.selectedNumbers[std::size_t(p)] = ini.readString(LotteryParam, selectionKey(p + 1), {});
+    set.programName = ini.readString(LotteryParam, QStringLiteral("ProgramName"), {});
+    set.websiteurl = ini.readString(LotteryParam, QStringLiteral("Websiteurl"), {});
+    set.websitehelpurl = ini.readString(LotteryParam, QStringLiteral("Websitehelpurl"), {});
+    set.watchVideoTutorialurl = ini.readString(LotteryParam, QStringLiteral("WatchVideoTutorialurl"), {});
+    set.mailtourl = ini.readString(LotteryParam, QStringLiteral("Mailtourl"), {});
+    set.facebook = ini.readString(LotteryParam, QStringLiteral("Facebook"), {});
+    set.twritter = ini.readString(LotteryParam, QStringLiteral("Twritter"), {});
+    set.rightCountValue = ini.readString(LotteryParam, QStringLiteral("RightCountValue"), QStringLiteral("AND"));
+    set.totalPage = ini.readInteger(LotteryParam, QStringLiteral("i_TotalPage"), 0);
+    set.currentPage = ini.readInteger(LotteryParam, QStringLiteral("g_iCurrentPage"), 0);
+    set.ticketCount = ini.readInteger(LotteryParam, QStringLiteral("iz_Count"), 0);
+    set.generatorPage = ini.readInteger(GeneratorSection, GeneratorKey, 0);
+    set.randomLineCount = ini.readInteger(RandomCountSection, RandomCountKey, 0);
+    return set;
+}
+
+void writeCurrentSet(const QString &fileName, const CurrentSet &set)
+{
+    IniFile ini(fileName);
+    for (int p = 0; p < 4; ++p)
+        ini.writeString(LotteryParam, selectionKey(p + 1), set.selectedNumbers[std::size_t(p)]);
+    ini.writeInteger(LotteryParam, QStringLiteral("DraingsIndex"), set.drawingIndex);
+    ini.writeString(LotteryParam, QStringLiteral("RightCountValue"), set.rightCountValue);
+    ini.writeInteger(LotteryParam, QStringLiteral("i_TotalPage"), set.totalPage);
+    ini.writeInteger(LotteryParam, QStringLiteral("g_iCurrentPage"), set.currentPage);
+    ini.writeInteger(LotteryParam, QStringLiteral("iz_Count"), set.ticketCount);
+    ini.writeInteger(LotteryParam, QStringLiteral("Width"), set.width);
+    ini.writeInteger(LotteryParam, QStringLiteral("Height"), set.height);
+    ini.writeInteger(GeneratorSection, GeneratorKey, set.generatorPage);
+    ini.writeInteger(RandomCountSection, RandomCountKey, set.randomLineCount);
+}

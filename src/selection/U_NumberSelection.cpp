@@ -1,0 +1,78 @@
+#include "U_NumberSelection.h"
+
+#include "Exception.h"
+#include "U_DrawingsFile.h"
+#include "U_RandomSource.h"
+#include "generalunit.h"
+
+#include <set>
+
+std::optional<std::vector<int>> quickPickDigits(const QString &item)
+{
+    const char *list = item == QLatin1String("Odd") ? "1 3 5 7 9"
+        : item == QLatin1String("Even")             ? "0 2 4 6 8"
+        : item == QLatin1String("High")             ? "5 6 7 8 9"
+        : item == QLatin1String("Low")              ? "0 1 2 3 4"
+                                                    : nullptr;
+    if (!list)
+        return std::nullopt;
+    return ParseNumberList(QLatin1String(list));
+}
+
+std::vector<int> randomQuickPick(int count, int maxNumber, std::array<bool, 10> available)
+{
+    // Once every drawable digit is taken no draw can be accepted, so picking stops.
+    const auto drawable = [&] {
+        for (int d = 0; d < int(available.size()) && d <= maxNumber; ++d) {
+            if (available[std::size_t(d)])
+                return true;
+        }
+        return false;
+    };
+    std::vector<int> picked;
+    while (int(picked.size()) < count && drawable()) {
+        for (;;) {
+            const int d = RandomBelow(maxNumber + 1);
+            if (d >= 0 && d < int(available.size()) && available[std::size_t(d)]) {
+                available[std::size_t(d)] = false;
+                picked.push_back(d);
+                break;
+            }
+        }
+    }
+    return picked;
+}
+
+QStringList makeRandomLines(int count, int positions)
+{
+    QStringList lines;
+    for (int i = 0; i < count; ++i) {
+        QString line;
+        for (int p = 0; p < positions; ++p)
+            line += QString::number(RandomBelow(10)) + u' ';
+        lines.append(line.trimmed());
+    }
+    return lines;
+}
+
+std::vector<std::vector<int>> beforeDrawingsNumbers(const DrawingsFile &drawings, int count, int positions)
+{
+    drawings.requireRead();
+    const qsizetype lines = drawings.count();
+    if (count > lines)
+        throw Exception(QStringLiteral("List index out of bounds (%1)").arg(lines - count));
+    std::vector<std::set<int>> places(std::size_t(qMax(0, positions)));
+    for (int i = 1; i <= count; ++i) {
+        const qsizetype line = lines - i;
+        const std::vector<int> numbers = drawings.numbers(line);
+        if (numbers.size() < places.size())
+            throw Exception(QStringLiteral("The drawing \"") + drawings.lines()[line]
+                            + QStringLiteral("\" holds fewer numbers than the lottery has positions."));
+        for (std::size_t j = 0; j < places.size(); ++j)
+            places[j].insert(numbers[j]);
+    }
+    std::vector<std::vector<int>> result;
+    for (const std::set<int> &place : places)
+        result.emplace_back(place.begin(), place.end());
+    return result;
+}

@@ -1,0 +1,32 @@
+// The choices of the selection panel that do not depend on its buttons: the
+// quick picks of a position's list box, the random lines of the "Random" tab
+// and the numbers that stood at each position in the last drawings.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+class DrawingsFile;
+
+// The digits of a fixed quick pick ("Odd", "Even", "High", "Low"); nothing
+// for any other item.
+std::optional<std::vector<int>> quickPickDigits(const QString &item);
+
+// The random quick pick: draws digits from 0 to maxNumber with the program's
+// random source until count of them were accepted or none can be. A digit is
+// accepted once, and only where available (a visible, unselected button of
+// it). Returns the accepted digits in the order drawn.
+std::vector<int> randomQuickPick(int count, int maxNumber, std::array<bool, 10> available);
+
+// count lines of positions random digits each, joined by blanks.
+QStringList makeRandomLines(int count, int positions);
+
+// Per position 1 to positions, the distinct numbers that stood there in the
+// last count drawings, ascending. Throws Exception when the file cannot be
+// read, holds fewer than count drawings or a drawing with fewer numbers than
+// positions, and EConvertError for numbers that are no number list.
+std::vector<std::vector<int>> beforeDrawingsNumbers(const DrawingsFile &drawings, int count, int positions);

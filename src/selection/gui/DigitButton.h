@@ -1,0 +1,41 @@
+// A digit button of the selection panel. Its state is its font colour, kept
+// as the classic colour integer: 17919 (orange red) selected, 0 not selected.
+// Tag tells position and digit: 10 * (position - 1) + digit + 1.
+#pragma once
+
+#include "Colours.h"
+#include "WinColor.h"
+
+#include <QPushButton>
+
+class DigitButton : public QPushButton
+{
+    Q_OBJECT
+public:
+    DigitButton(int tag, QWidget *parent)
+        : QPushButton(QString::number((tag - 1) % 10), parent)
+        , Tag(tag)
+    {
+        setObjectName(QStringLiteral("RzButton%1").arg(tag));
+        QFont bold = font();
+        bold.setBold(true);
+        setFont(bold);
+        setFixedSize(24, 24);
+        setFocusPolicy(Qt::TabFocus);
+        setFontColor(0);
+    }
+
+    const int Tag;
+    int position() const { return (Tag - 1) / 10 + 1; }
+
+    int fontColor() const { return m_fontColor; }
+    void setFontColor(int color)
+    {
+        m_fontColor = color;
+        setStyleSheet(QStringLiteral("color: %1;").arg(fromWinColor(color).name()));
+    }
+    bool isSelected() const { return m_fontColor == SelectedDigitColor; }
+
+private:
+    int m_fontColor = 0;
+};
