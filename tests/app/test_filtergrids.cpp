@@ -126,7 +126,7 @@ private slots:
         frmMaim->action(QStringLiteral("ClearFiltersValue1"))->trigger();
         QCOMPARE(MessageBox::shown().last().text, QStringLiteral("Really clear filters value ?"));
         QCOMPARE(MessageBox::shown().last().caption, QStringLiteral("Clear ?"));
-        QCOMPARE(MessageBox::shown().last().flags, 68u);
+        QCOMPARE(MessageBox::shown().last().flags, unsigned(MessageBox::YesNo | MessageBox::IconInformation));
         const QMap<int, QString> conditions = column(QStringLiteral("Condition"));
         const QMap<int, QString> memos = column(QStringLiteral("Condition_Memo"));
         const QMap<int, QString> positions = column(QStringLiteral("IncludePos"));

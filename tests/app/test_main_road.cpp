@@ -89,7 +89,7 @@ private slots:
 
         QCOMPARE(MessageBox::shown().size(), 1);
         QCOMPARE(MessageBox::shown()[0].text, QStringLiteral("Delete all failed lines ?"));
-        QCOMPARE(MessageBox::shown()[0].flags, 0x34u);
+        QCOMPARE(MessageBox::shown()[0].flags, unsigned(MessageBox::YesNo | MessageBox::IconExclamation));
         QCOMPARE(frmMaim->LabelPage->text(), QStringLiteral("Total 100 Pages."));
         QCOMPARE(frmMaim->LabelTotal->text(), QStringLiteral("Total 10000 Tickets."));
         QCOMPARE(DataMod->QueTickets->text(0, QStringLiteral("Tag")), QStringLiteral("x")); // 0 0 0 0 fails

@@ -1,12 +1,15 @@
 // Filter rows as the editors store them, compiled into records, and the
 // verdicts of the records on chosen tickets.
 
+#include "DataQuery.h"
 #include "Exception.h"
 #include "TestSupport.h"
 #include "U_FilterCompile.h"
 #include "U_FilterEval.h"
 
 #include <gtest/gtest.h>
+
+#include <QFile>
 
 namespace {
 
@@ -155,6 +158,57 @@ TEST(FilterEvaluation, ComplexKindsThroughTheirMemos)
     EXPECT_TRUE(verdict(history, {5, 6, 0, 8}));
     EXPECT_FALSE(verdict(row("3", "38", "Delete History Drawings", "......", "5 6 7 8|"), {0, 0, 0, 0}));
     EXPECT_TRUE(verdict(row("3", "38", "Delete History Drawings", "......", "1 2 3"), {1, 2, 3, 4}));
+}
+
+} // namespace
+
+namespace {
+
+// The filter rows of a copy of the build's database.
+class CheckedRowsTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const QString database = folder.file(QStringLiteral("Quarvel_data.mdb"));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(STELVANE_PROGRAM_DIR "/Data/Quarvel_data.mdb"), database));
+        connection.open(database);
+    }
+
+    void tick(const QString &caption, const QString &condition)
+    {
+        DataQuery rows(QStringLiteral("rows"), &connection, QStringLiteral("select * from Filters"));
+        rows.open();
+        for (int row = 0; row < rows.recordCount(); ++row) {
+            if (rows.text(row, QStringLiteral("Condition_Caption")) == caption)
+                rows.updateRow(row, {{QStringLiteral("Checked"), QStringLiteral("1")},
+                                     {QStringLiteral("Condition"), condition},
+                                     {QStringLiteral("IncludePos"), QStringLiteral("1 2 3 4")}});
+        }
+    }
+
+    TempFolder folder;
+    DataConnection connection {QStringLiteral("checked-rows")};
+    DataQuery query {QStringLiteral("tmpQuery"), &connection};
+};
+
+TEST_F(CheckedRowsTest, TickedRowsCompileInTableOrderUpToTheFirstRefused)
+{
+    tick(QStringLiteral("Number Sum"), QStringLiteral("10-20"));
+    tick(QStringLiteral("Odd"), QStringLiteral("1-2"));
+    CompiledFilters compiled = compileCheckedFilters(&query);
+    EXPECT_EQ(compiled.status, CompileStatus::Compiled);
+    ASSERT_EQ(compiled.filters.size(), 2u);
+    EXPECT_EQ(compiled.filters[0].Tag, 1);
+    EXPECT_EQ(compiled.filters[1].Tag, 6);
+    EXPECT_EQ(compiled.filters[1].Values.size(), 11u);
+
+    tick(QStringLiteral("Even"), QString());
+    compiled = compileCheckedFilters(&query);
+    EXPECT_EQ(compiled.status, CompileStatus::EmptyCondition);
+    EXPECT_EQ(compiled.refusedCaption, QStringLiteral("Even"));
+    ASSERT_EQ(compiled.filters.size(), 1u);
+    EXPECT_EQ(compiled.filters[0].Caption, QStringLiteral("Odd"));
 }
 
 } // namespace

@@ -88,7 +88,8 @@ private slots:
             QCOMPARE(MessageBox::shown().size(), 1);
             QCOMPARE(MessageBox::shown()[0].text, QStringLiteral("Abort filtering？"));
             QCOMPARE(MessageBox::shown()[0].caption, QStringLiteral("Tip！"));
-            QCOMPARE(MessageBox::shown()[0].flags, 0x124u);
+            QCOMPARE(MessageBox::shown()[0].flags,
+                     unsigned(MessageBox::YesNo | MessageBox::IconQuestion | MessageBox::DefaultButton2));
             QTRY_VERIFY_WITH_TIMEOUT(!dialog.isVisible(), 30000);
             QCOMPARE(reportRows(), 6);
         }

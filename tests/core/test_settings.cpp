@@ -1,0 +1,91 @@
+// The settings files as values: the current lottery, a lottery's working
+// state written and read back, and the names that may become a lottery folder.
+
+#include "IniFile.h"
+#include "TestSupport.h"
+#include "U_ProgramFiles.h"
+#include "U_Settings.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(LotterySettings, ReadsTheCurrentLotteryWithItsDefaults)
+{
+    TempFolder folder;
+    const LotterySet none = readLotterySet(folder.file(QStringLiteral("Lottery_Set.ini")));
+    EXPECT_EQ(none.lotteryName, QStringLiteral("Delaware Midday Pick-4"));
+    EXPECT_EQ(none.lotteryFile, QStringLiteral("Delaware_Midday_Pick-4.dat"));
+    EXPECT_EQ(none.maxNumber, 9);
+    EXPECT_EQ(none.positions, 4);
+    EXPECT_EQ(none.bonusCount, 1);
+
+    folder.write(QStringLiteral("Lottery_Set.ini"), "[PlayLottery]\r\nLotteryName=Georgia Midday Pick-3\r\nMatch=3\r\n"
+                                                    "Bouns=two\r\nLotteryFile=Georgia_Midday_Pick-3.dat\r\n");
+    const LotterySet georgia = readLotterySet(folder.file(QStringLiteral("Lottery_Set.ini")));
+    EXPECT_EQ(georgia.lotteryName, QStringLiteral("Georgia Midday Pick-3"));
+    EXPECT_EQ(georgia.lotteryFile, QStringLiteral("Georgia_Midday_Pick-3.dat"));
+    EXPECT_EQ(georgia.positions, 3);
+    EXPECT_EQ(georgia.maxNumber, 9);
+    EXPECT_EQ(georgia.bonusCount, 1); // not a number: the default
+}
+
+TEST(CurrentSettings, WrittenStateReadsBackAndTheRestOfTheFileStays)
+{
+    TempFolder folder;
+    const QString file = folder.file(QStringLiteral("Current_Set.ini"));
+    const CurrentSet defaults = readCurrentSet(file);
+    EXPECT_EQ(defaults.drawingIndex, -1);
+    EXPECT_EQ(defaults.rightCountValue, QStringLiteral("AND"));
+    EXPECT_EQ(defaults.totalPage + defaults.currentPage + defaults.ticketCount, 0);
+
+    folder.write(QStringLiteral("Current_Set.ini"),
+                 "[LotteryParam]\r\nProgramName=Mine\r\nMailtourl=me@example.org\r\n[Select]\r\nSelectNumbers=1 2\r\n");
+    CurrentSet written;
+    written.selectedNumbers = {QStringLiteral("1 3 5 "), QStringLiteral("0 "), QString(), QStringLiteral("9 ")};
+    written.drawingIndex = 7;
+    written.rightCountValue = QStringLiteral("2 3");
+    written.totalPage = 100;
+    written.currentPage = 2;
+    written.ticketCount = 10000;
+    written.width = 848;
+    written.height = 577;
+    written.generatorPage = 1;
+    written.randomLineCount = 3;
+    written.programName = QStringLiteral("Never written");
+    writeCurrentSet(file, written);
+
+    const CurrentSet read = readCurrentSet(file);
+    // Values are read trimmed, as every settings read is.
+    EXPECT_EQ(read.selectedNumbers[0], QStringLiteral("1 3 5"));
+    EXPECT_EQ(read.selectedNumbers[2], QString());
+    EXPECT_EQ(read.drawingIndex, 7);
+    EXPECT_EQ(read.rightCountValue, QStringLiteral("2 3"));
+    EXPECT_EQ(read.totalPage, 100);
+    EXPECT_EQ(read.currentPage, 2);
+    EXPECT_EQ(read.ticketCount, 10000);
+    EXPECT_EQ(read.generatorPage, 1);
+    EXPECT_EQ(read.randomLineCount, 3);
+    EXPECT_EQ(read.programName, QStringLiteral("Mine"));
+    EXPECT_EQ(read.mailtourl, QStringLiteral("me@example.org"));
+    const IniFile ini(file);
+    EXPECT_EQ(ini.readInteger(QStringLiteral("LotteryParam"), QStringLiteral("Width"), 0), 848);
+    EXPECT_EQ(ini.readString(QStringLiteral("Select"), QStringLiteral("SelectNumbers"), {}), QStringLiteral("1 2"));
+    EXPECT_TRUE(folder.read(QStringLiteral("Current_Set.ini")).contains("SelectedNumbers_1=1 3 5 \r\n"));
+}
+
+TEST(ProgramFiles, OnlyAPlainNameBecomesALotteryFolder)
+{
+    const QString program = QStringLiteral("/opt/stelvane/");
+    for (const char *name : {"New York Midday Pick-4", "...", "Ontario Pick-3 (Evening)"})
+        EXPECT_EQ(ProgramFiles::lotteryFolder(program, QString::fromUtf8(name)), program + QString::fromUtf8(name) + u'/')
+            << name;
+    for (const char *name : {"", ".", "..", "../escape", "a/b", "a\\b", "tab\there", "bell\x7f"}) {
+        EXPECT_FALSE(ProgramFiles::isPlainFolderName(QString::fromUtf8(name))) << name;
+        EXPECT_EQ(ProgramFiles::lotteryFolder(program, QString::fromUtf8(name)), QString()) << name;
+    }
+    EXPECT_EQ(ProgramFiles::currentSetFile(QString()), QString());
+    EXPECT_EQ(ProgramFiles::currentSetFile(program + QStringLiteral("A/")), program + QStringLiteral("A/Current_Set.ini"));
+}
+
+} // namespace

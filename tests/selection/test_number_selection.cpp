@@ -1,0 +1,100 @@
+// The selection panel's choices without its buttons: the quick picks, the
+// random lines and the numbers of the last drawings per position.
+
+#include "Exception.h"
+#include "PoolTestSupport.h"
+#include "TestSupport.h"
+#include "U_DrawingsFile.h"
+#include "U_NumberSelection.h"
+#include "U_RandomSource.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+class RandomChoiceTest : public testing::Test
+{
+protected:
+    // Each test draws the sequence of a new process.
+    void SetUp() override { RandomSource::global().reset(); }
+};
+
+TEST(QuickPick, FixedItemsSelectTheirDigits)
+{
+    const std::pair<const char *, std::optional<std::vector<int>>> cases[] = {
+        {"Odd", std::vector<int> {1, 3, 5, 7, 9}}, {"Even", std::vector<int> {0, 2, 4, 6, 8}},
+        {"High", std::vector<int> {5, 6, 7, 8, 9}}, {"Low", std::vector<int> {0, 1, 2, 3, 4}},
+        {"Random", std::nullopt},                   {"odd", std::nullopt},
+    };
+    for (const auto &[item, digits] : cases)
+        EXPECT_EQ(quickPickDigits(QString::fromLatin1(item)), digits) << item;
+}
+
+TEST_F(RandomChoiceTest, RandomPickTakesAvailableDigitsOnceInTheOrderDrawn)
+{
+    std::array<bool, 10> all {};
+    all.fill(true);
+    EXPECT_EQ(randomQuickPick(3, 9, all), (std::vector<int> {9, 4, 6}));
+
+    // Every digit once, even when the lottery's numbers go past the buttons.
+    std::vector<int> every = randomQuickPick(10, 19, all);
+    std::sort(every.begin(), every.end());
+    EXPECT_EQ(every, (std::vector<int> {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+}
+
+TEST_F(RandomChoiceTest, RandomPickStopsWhenNoDigitCanBeTaken)
+{
+    std::array<bool, 10> some {};
+    some[4] = some[9] = true;
+    EXPECT_EQ(randomQuickPick(5, 9, some), (std::vector<int> {9, 4}));
+
+    // Nothing drawable: no draw is taken from the sequence.
+    RandomSource::global().reset();
+    std::array<bool, 10> aboveMax {};
+    aboveMax[7] = true;
+    EXPECT_TRUE(randomQuickPick(3, 5, aboveMax).empty());
+    EXPECT_EQ(RandomBelow(10), 9);
+}
+
+TEST_F(RandomChoiceTest, RandomLinesHoldOneDigitPerPosition)
+{
+    const QStringList lines = makeRandomLines(20, 3);
+    ASSERT_EQ(lines.size(), 20);
+    EXPECT_EQ(lines.first(), QStringLiteral("9 4 6"));
+    for (const QString &line : lines) {
+        ASSERT_EQ(line.size(), 5) << line.toStdString();
+        for (const int at : {0, 2, 4})
+            EXPECT_TRUE(line[at].isDigit()) << line.toStdString();
+    }
+    EXPECT_TRUE(makeRandomLines(0, 4).isEmpty());
+}
+
+TEST(BeforeDrawings, DistinctNumbersOfEachPositionInTheLastDrawings)
+{
+    TempFolder folder;
+    folder.write(QStringLiteral("d.dat"), "1/1/2026 1 2 3 4\r\n1/2/2026 5 2 3 0\r\n1/3/2026 1 9 3 4\r\n");
+    const DrawingsFile drawings = DrawingsFile::read(folder.file(QStringLiteral("d.dat")));
+    using Lists = std::vector<std::vector<int>>;
+    EXPECT_EQ(beforeDrawingsNumbers(drawings, 1, 4), (Lists {{1}, {9}, {3}, {4}}));
+    EXPECT_EQ(beforeDrawingsNumbers(drawings, 2, 4), (Lists {{1, 5}, {2, 9}, {3}, {0, 4}}));
+    EXPECT_EQ(beforeDrawingsNumbers(drawings, 3, 3), (Lists {{1, 5}, {2, 9}, {3}}));
+    EXPECT_EQ(thrownMessage([&] { beforeDrawingsNumbers(drawings, 4, 4); }),
+              QStringLiteral("List index out of bounds (-1)"));
+}
+
+TEST(BeforeDrawings, ShortOrMissingDrawingsAreRefused)
+{
+    TempFolder folder;
+    folder.write(QStringLiteral("d.dat"), "1/1/2026 1 2 3 4\r\n1/2/2026 5 6\r\n");
+    const DrawingsFile drawings = DrawingsFile::read(folder.file(QStringLiteral("d.dat")));
+    EXPECT_TRUE(thrownMessage([&] { beforeDrawingsNumbers(drawings, 1, 4); }).value_or(QString()).contains(u"5 6"));
+    EXPECT_EQ(beforeDrawingsNumbers(drawings, 1, 2), (std::vector<std::vector<int>> {{5}, {6}}));
+
+    const QString missing = folder.file(QStringLiteral("missing.dat"));
+    EXPECT_EQ(thrownMessage([&] { beforeDrawingsNumbers(DrawingsFile::read(missing), 1, 4); }),
+              QStringLiteral("Cannot open file ") + missing);
+}
+
+} // namespace
