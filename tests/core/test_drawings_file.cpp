@@ -31,8 +31,9 @@ TEST(DrawingsFile, ReadsTheLabelAndNumbersOfEveryLine)
     EXPECT_EQ(drawings.status(), DrawingsFile::Status::Read);
     EXPECT_EQ(readFailure(drawings), std::nullopt);
     ASSERT_EQ(drawings.count(), 4);
-    EXPECT_EQ(drawings.labels(), (QStringList {QStringLiteral("3/7/2011"), QStringLiteral("3/8/2011"), QString(),
-                                              QStringLiteral("12/25/2010")}));
+    EXPECT_EQ(drawings.labels(),
+              (QStringList {QStringLiteral("3/7/2011"), QStringLiteral("3/8/2011"), QString(),
+                            QStringLiteral("12/25/2010")}));
     EXPECT_EQ(drawings.numbers(0), (std::vector<int> {1, 0, 7}));
     // A line without a blank is its own numbers text.
     EXPECT_EQ(drawings.numbersText(2), QStringLiteral("3/9/2011"));

@@ -20,8 +20,9 @@ TEST(LotterySettings, ReadsTheCurrentLotteryWithItsDefaults)
     EXPECT_EQ(none.positions, 4);
     EXPECT_EQ(none.bonusCount, 1);
 
-    folder.write(QStringLiteral("Lottery_Set.ini"), "[PlayLottery]\r\nLotteryName=Georgia Midday Pick-3\r\nMatch=3\r\n"
-                                                    "Bouns=two\r\nLotteryFile=Georgia_Midday_Pick-3.dat\r\n");
+    folder.write(QStringLiteral("Lottery_Set.ini"),
+                 "[PlayLottery]\r\nLotteryName=Georgia Midday Pick-3\r\nMatch=3\r\n"
+                 "Bouns=two\r\nLotteryFile=Georgia_Midday_Pick-3.dat\r\n");
     const LotterySet georgia = readLotterySet(folder.file(QStringLiteral("Lottery_Set.ini")));
     EXPECT_EQ(georgia.lotteryName, QStringLiteral("Georgia Midday Pick-3"));
     EXPECT_EQ(georgia.lotteryFile, QStringLiteral("Georgia_Midday_Pick-3.dat"));
@@ -78,14 +79,16 @@ TEST(ProgramFiles, OnlyAPlainNameBecomesALotteryFolder)
 {
     const QString program = QStringLiteral("/opt/stelvane/");
     for (const char *name : {"New York Midday Pick-4", "...", "Ontario Pick-3 (Evening)"})
-        EXPECT_EQ(ProgramFiles::lotteryFolder(program, QString::fromUtf8(name)), program + QString::fromUtf8(name) + u'/')
+        EXPECT_EQ(ProgramFiles::lotteryFolder(program, QString::fromUtf8(name)),
+                  program + QString::fromUtf8(name) + u'/')
             << name;
     for (const char *name : {"", ".", "..", "../escape", "a/b", "a\\b", "tab\there", "bell\x7f"}) {
         EXPECT_FALSE(ProgramFiles::isPlainFolderName(QString::fromUtf8(name))) << name;
         EXPECT_EQ(ProgramFiles::lotteryFolder(program, QString::fromUtf8(name)), QString()) << name;
     }
     EXPECT_EQ(ProgramFiles::currentSetFile(QString()), QString());
-    EXPECT_EQ(ProgramFiles::currentSetFile(program + QStringLiteral("A/")), program + QStringLiteral("A/Current_Set.ini"));
+    EXPECT_EQ(ProgramFiles::currentSetFile(program + QStringLiteral("A/")),
+              program + QStringLiteral("A/Current_Set.ini"));
 }
 
 } // namespace

@@ -181,9 +181,10 @@ protected:
         rows.open();
         for (int row = 0; row < rows.recordCount(); ++row) {
             if (rows.text(row, QStringLiteral("Condition_Caption")) == caption)
-                rows.updateRow(row, {{QStringLiteral("Checked"), QStringLiteral("1")},
-                                     {QStringLiteral("Condition"), condition},
-                                     {QStringLiteral("IncludePos"), QStringLiteral("1 2 3 4")}});
+                rows.updateRow(row,
+                               {{QStringLiteral("Checked"), QStringLiteral("1")},
+                                {QStringLiteral("Condition"), condition},
+                                {QStringLiteral("IncludePos"), QStringLiteral("1 2 3 4")}});
         }
     }
 

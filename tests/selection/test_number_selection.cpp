@@ -24,9 +24,12 @@ protected:
 TEST(QuickPick, FixedItemsSelectTheirDigits)
 {
     const std::pair<const char *, std::optional<std::vector<int>>> cases[] = {
-        {"Odd", std::vector<int> {1, 3, 5, 7, 9}}, {"Even", std::vector<int> {0, 2, 4, 6, 8}},
-        {"High", std::vector<int> {5, 6, 7, 8, 9}}, {"Low", std::vector<int> {0, 1, 2, 3, 4}},
-        {"Random", std::nullopt},                   {"odd", std::nullopt},
+        {"Odd", std::vector<int> {1, 3, 5, 7, 9}},
+        {"Even", std::vector<int> {0, 2, 4, 6, 8}},
+        {"High", std::vector<int> {5, 6, 7, 8, 9}},
+        {"Low", std::vector<int> {0, 1, 2, 3, 4}},
+        {"Random", std::nullopt},
+        {"odd", std::nullopt},
     };
     for (const auto &[item, digits] : cases)
         EXPECT_EQ(quickPickDigits(QString::fromLatin1(item)), digits) << item;
