@@ -28,6 +28,9 @@ const QString BaseFilters = QStringLiteral("Select * from Filters where Conditio
 const QString AdvancedFilters
     = QStringLiteral("Select * from Filters where Condition_Type = '2' or Condition_Type = '3'");
 
+// A cleared condition is the empty text, never NULL: filter sets and projects copy the rows.
+const QString EmptyText = QStringLiteral("");
+
 // The focused cell of a filter grid is painted sky blue.
 constexpr int FocusedCellColor = 15780518;
 
@@ -223,11 +226,11 @@ void TfrmMaim::ClearFiltersValue1Click()
     for (int row = 0; row < filters->recordCount(); ++row) {
         if (base) {
             filters->updateRow(
-                row, {{QStringLiteral("Condition"), QString()}, {QStringLiteral("IncludePos"), QStringLiteral(" ")}});
+                row, {{QStringLiteral("Condition"), EmptyText}, {QStringLiteral("IncludePos"), QStringLiteral(" ")}});
         } else {
             filters->updateRow(row,
-                               {{QStringLiteral("Condition"), QString()},
-                                {QStringLiteral("Condition_Memo"), QString()},
+                               {{QStringLiteral("Condition"), EmptyText},
+                                {QStringLiteral("Condition_Memo"), EmptyText},
                                 {QStringLiteral("IncludePos"), QStringLiteral(" ")}});
         }
     }

@@ -62,7 +62,7 @@ QString placeDigits(int tag, const QStringList &drawings, int positions)
         : tag == 43                      ? GetTenSeries(drawings, positions)
                                          : GetUnitsSeries(drawings, positions);
     const std::set<QString> digits(values.begin(), values.end());
-    QString condition;
+    QString condition = QStringLiteral("");
     for (const QString &digit : digits)
         condition += digit + u' ';
     condition.chop(condition.isEmpty() ? 0 : 1);
@@ -90,7 +90,7 @@ std::optional<QString> defaultCondition(int tag, const QStringList &drawings, in
     if (tag >= 1 && tag <= 21)
         return valueRange(seriesOf(tag)(drawings, ParseNumberList(defaultPositionsText(positions))));
     if (tag == 41 && positions == 3)
-        return QString();
+        return QStringLiteral(""); // the empty text, not NULL
     if (tag >= 41 && tag <= 44)
         return placeDigits(tag, drawings, positions);
     return std::nullopt;

@@ -73,8 +73,9 @@ void readEntryMemo(const QString &memo, std::vector<int> &rule, ReadHead readHea
         return;
     QStringView s(memo);
     // A list emptied in its dialog is stored as the rule part alone ("$1AND"):
-    // a list without entries, not an unreadable one.
-    if (s.startsWith(u'$')) {
+    // a list without entries, not an unreadable one. With a "|" the "$" heads
+    // an entry like any other.
+    if (s.startsWith(u'$') && !s.contains(u'|')) {
         readRuleAfterDollar(s.mid(1), rule);
         return;
     }

@@ -5,6 +5,7 @@
 #include "FileUtil.h"
 
 #include <QFile>
+#include <QStringDecoder>
 
 #include <optional>
 
@@ -43,11 +44,13 @@ bool sameName(QStringView a, QStringView b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
+using Lines = QList<IniFile::Line>;
+
 // Index of the first header of the section, or -1.
-qsizetype findSection(const QStringList &lines, QStringView section)
+qsizetype findSection(const Lines &lines, QStringView section)
 {
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        const auto name = sectionName(lines[i]);
+        const auto name = sectionName(lines[i].text);
         if (name && sameName(*name, section))
             return i;
     }
@@ -55,41 +58,70 @@ qsizetype findSection(const QStringList &lines, QStringView section)
 }
 
 // One past the last line of the section whose header is at the index.
-qsizetype sectionEnd(const QStringList &lines, qsizetype header)
+qsizetype sectionEnd(const Lines &lines, qsizetype header)
 {
     qsizetype i = header + 1;
-    while (i < lines.size() && !sectionName(lines[i]))
+    while (i < lines.size() && !sectionName(lines[i].text))
         ++i;
     return i;
 }
 
-std::optional<QString> lookUp(const QStringList &lines, QStringView section, QStringView key)
+std::optional<QString> lookUp(const Lines &lines, QStringView section, QStringView key)
 {
     const qsizetype header = findSection(lines, section);
     if (header < 0)
         return std::nullopt;
     const qsizetype end = sectionEnd(lines, header);
     for (qsizetype i = header + 1; i < end; ++i) {
-        const auto entry = entryOf(lines[i]);
+        const auto entry = entryOf(lines[i].text);
         if (entry && sameName(entry->key, key))
             return entry->value.toString();
     }
     return std::nullopt;
 }
 
+IniFile::Line lineOf(QByteArray bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    if (utf8.hasError())
+        text = QString::fromLatin1(bytes);
+    return {std::move(bytes), std::move(text)};
+}
+
+IniFile::Line lineOf(const QString &text)
+{
+    return {text.toUtf8(), text};
+}
+
 } // namespace
 
-QStringList IniFile::readLines() const
+QList<IniFile::Line> IniFile::readLines() const
 {
-    QFile file(m_fileName);
-    if (m_fileName.isEmpty() || !file.open(QIODevice::ReadOnly))
+    if (m_fileName.isEmpty() || !QFile::exists(m_fileName))
         return {};
-    QString text = QString::fromUtf8(file.readAll());
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(u'\r', u'\n');
-    QStringList lines = text.split(u'\n');
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
+    QFile file(m_fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Exception(QStringLiteral("Cannot read the settings file ") + m_fileName + QStringLiteral(": ")
+                        + file.errorString());
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw Exception(QStringLiteral("Cannot read the settings file ") + m_fileName + QStringLiteral(": ")
+                        + file.errorString());
+    // Lines end with CR LF, LF or CR; a line end at the very end adds no empty line.
+    QList<Line> lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (c != '\r' && c != '\n')
+            continue;
+        lines.append(lineOf(bytes.sliced(start, i - start)));
+        if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < bytes.size())
+        lines.append(lineOf(bytes.sliced(start)));
     return lines;
 }
 
@@ -121,34 +153,34 @@ bool IniFile::valueExists(const QString &section, const QString &key) const
 
 void IniFile::writeString(const QString &section, const QString &key, const QString &value)
 {
-    QStringList lines = readLines();
+    QList<Line> lines = readLines();
     const qsizetype header = findSection(lines, section);
     if (header < 0) {
-        if (!lines.isEmpty() && !lines.last().trimmed().isEmpty())
-            lines.append(QString());
-        lines.append(u'[' + section + u']');
-        lines.append(key + u'=' + value);
+        if (!lines.isEmpty() && !lines.last().text.trimmed().isEmpty())
+            lines.append(lineOf(QString()));
+        lines.append(lineOf(u'[' + section + u']'));
+        lines.append(lineOf(key + u'=' + value));
     } else {
         const qsizetype end = sectionEnd(lines, header);
         qsizetype insertAt = header + 1;
         bool replaced = false;
         for (qsizetype i = header + 1; i < end; ++i) {
-            const auto entry = entryOf(lines[i]);
+            const auto entry = entryOf(lines[i].text);
             if (entry && sameName(entry->key, key)) {
-                lines[i] = entry->key.toString() + u'=' + value;
+                lines[i] = lineOf(entry->key.toString() + u'=' + value);
                 replaced = true;
                 break;
             }
-            if (!lines[i].trimmed().isEmpty())
+            if (!lines[i].text.trimmed().isEmpty())
                 insertAt = i + 1;
         }
         if (!replaced)
-            lines.insert(insertAt, key + u'=' + value);
+            lines.insert(insertAt, lineOf(key + u'=' + value));
     }
 
     QByteArray bytes;
-    for (const QString &line : std::as_const(lines)) {
-        bytes += line.toUtf8();
+    for (const Line &line : std::as_const(lines)) {
+        bytes += line.bytes;
         bytes += "\r\n";
     }
     if (m_fileName.isEmpty() || !FileUtil::writeFileAtomically(m_fileName, bytes))

@@ -62,6 +62,19 @@ QMap<int, QString> MainWindowTest::filterColumn(const QString &field)
     return values;
 }
 
+QList<int> MainWindowTest::nullInFilterColumn(const QString &field)
+{
+    DataQuery *all = DataMod->tmpQuery;
+    all->setSql(QStringLiteral("select * from Filters"));
+    all->open();
+    QList<int> tags;
+    for (int row = 0; row < all->recordCount(); ++row) {
+        if (all->value(row, field).isNull())
+            tags.append(all->text(row, QStringLiteral("Condition_Tag")).toInt());
+    }
+    return tags;
+}
+
 void MainWindowTest::playLottery(const QString &name, int match, const QString &drawingsFile) const
 {
     IniFile ini(m_folder->file(QStringLiteral("Lottery_Set.ini")));

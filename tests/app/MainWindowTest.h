@@ -38,6 +38,8 @@ protected:
     static DigitButton *digit(int position, int value);
     // One column of every row of table Filters, by the row's tag.
     static QMap<int, QString> filterColumn(const QString &field);
+    // The rows of table Filters, by tag, where the column holds NULL instead of a text.
+    static QList<int> nullInFilterColumn(const QString &field);
 
     // Makes the lottery the current one in "Lottery_Set.ini".
     void playLottery(const QString &name, int match, const QString &drawingsFile) const;

@@ -79,6 +79,7 @@ private slots:
         const QMap<int, QString> conditions = column(QStringLiteral("Condition"));
         QCOMPARE(conditions.value(6), QStringLiteral("2-27"));
         QCOMPARE(conditions.value(41), QString());
+        QCOMPARE(nullInFilterColumn(QStringLiteral("Condition")), QList<int>()); // the empty text, not NULL
         QCOMPARE(column(QStringLiteral("IncludePos")).value(41), QStringLiteral("1 2 3"));
         QCOMPARE(conditions.value(42), QStringLiteral("1 3 9"));
 

@@ -131,6 +131,7 @@ private slots:
         const QMap<int, QString> memos = column(QStringLiteral("Condition_Memo"));
         const QMap<int, QString> positions = column(QStringLiteral("IncludePos"));
         QCOMPARE(conditions.value(1), QString());
+        QCOMPARE(nullInFilterColumn(QStringLiteral("Condition")), QList<int>()); // the empty text, not NULL
         QCOMPARE(positions.value(1), QStringLiteral(" "));
         QCOMPARE(memos.value(1), QStringLiteral("$1AND")); // a base row's memo is left alone
         QCOMPARE(conditions.value(25), QStringLiteral("1-2")); // the advanced page is untouched

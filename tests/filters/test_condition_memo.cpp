@@ -114,6 +114,11 @@ INSTANTIATE_TEST_SUITE_P(
         // What the dialog stores for an emptied list: a list without entries.
         MemoCase {Parser::Adv22, "$1AND", {.rule = {MatchAll}}}, MemoCase {Parser::Adv22, "$1OR", {.rule = {MatchAny}}},
         MemoCase {Parser::Group, "$12 3", {.rule = {2, 3}}}, bad(Parser::Adv22, "$xAND", "x"),
+        // With a "|" a "$" heads an entry like any other: a hexadecimal group, or no sub-kind.
+        MemoCase {Parser::Group,
+                  "$8[1 2][1]|$1AND",
+                  {.numbers = {{8}}, .positions = {{1, 2}}, .values = {{1}}, .rule = {MatchAll}}},
+        MemoCase {Parser::Adv22, "$A[1 2][1]|$1AND", {.rule = {MatchAll}}},
         // Heads of another kind, case or spacing name no sub-kind and add no entry.
         MemoCase {Parser::Adv23,
                   "Number Sum[1][5]|High[2][3]|Prime Sum[3][2]|$1AND",

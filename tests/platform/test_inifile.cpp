@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace {
 
 TEST(IniFile, MissingFileReadsEveryDefault)
@@ -88,6 +91,35 @@ TEST(IniFile, WriteCreatesTheFileAndRoundTripsTextAsIs)
               QByteArray("[LotteryParam]\r\nSelectedNumbers_1=1 3 5 \r\n\r\n[Select]\r\nSelectNumbers=a=b;c\\n\r\n"));
     EXPECT_EQ(ini.readString(QStringLiteral("Select"), QStringLiteral("SelectNumbers"), {}),
               QStringLiteral("a=b;c\\n"));
+}
+
+TEST(IniFile, BytesThatAreNotUtf8ReadAsEightBitTextAndStayAsTheyWere)
+{
+    TempFolder dir;
+    const QByteArray damaged = "[LotteryParam]\r\n"
+                               "ProgramName=Caf\xe9\r\n"
+                               "Websiteurl=\xff\xfe\x80 \xc3\r\n"
+                               "[Other]\r\n"
+                               "Name=Zo\xc3\xab\r\n";
+    dir.write(QStringLiteral("d.ini"), damaged);
+    IniFile ini(dir.file(QStringLiteral("d.ini")));
+    EXPECT_EQ(ini.readString(QStringLiteral("LotteryParam"), QStringLiteral("ProgramName"), {}), u"Caf\u00e9");
+    EXPECT_EQ(ini.readString(QStringLiteral("Other"), QStringLiteral("Name"), {}), u"Zo\u00eb"); // UTF-8
+    ini.writeInteger(QStringLiteral("LotteryParam"), QStringLiteral("iz_Count"), 3);
+    EXPECT_EQ(dir.read(QStringLiteral("d.ini")),
+              QByteArray("[LotteryParam]\r\nProgramName=Caf\xe9\r\nWebsiteurl=\xff\xfe\x80 \xc3\r\niz_Count=3\r\n"
+                         "[Other]\r\nName=Zo\xc3\xab\r\n"));
+}
+
+TEST(IniFile, AFileThatCannotBeReadIsReportedAndNeverWrittenOver)
+{
+    TempFolder dir;
+    // A folder by the file's name exists but cannot be read as a file.
+    ASSERT_TRUE(QDir().mkdir(dir.file(QStringLiteral("x.ini"))));
+    IniFile ini(dir.file(QStringLiteral("x.ini")));
+    EXPECT_THROW(ini.readString(QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("d")), Exception);
+    EXPECT_THROW(ini.writeInteger(QStringLiteral("A"), QStringLiteral("B"), 1), Exception);
+    EXPECT_TRUE(QFileInfo(ini.fileName()).isDir());
 }
 
 TEST(IniFile, WriteThatCannotReachTheFileThrowsAndLeavesNothing)
