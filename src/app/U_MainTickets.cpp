@@ -10,10 +10,10 @@
 #include "U_Globals.h"
 #include "U_GotoPage.h"
 #include "U_Main.h"
+#include "U_NumberSelection.h"
 #include "U_PoolOps.h"
 #include "U_TicketPool.h"
 
-#include <QFile>
 
 void TfrmMaim::bindTicketView()
 {
@@ -67,7 +67,7 @@ void TfrmMaim::BitBtnBuildClick()
     const bool fromRandomLines = GenRzPageControl->currentIndex() == 1;
     const QString randomLines = randomLinesFile();
     // Without random lines there is nothing to build from: the pool stays as it is.
-    if (fromRandomLines && !QFile::exists(randomLines)) {
+    if (fromRandomLines && !holdsRandomLines(randomLines)) {
         MessageBox::show(this, QStringLiteral("No random lines yet: press \"Generate\" on the Random tab first."),
                          QStringLiteral("Information"), MessageBox::Ok | MessageBox::IconInformation);
         return;

@@ -1,10 +1,12 @@
 #include "U_NumberSelection.h"
 
 #include "Exception.h"
+#include "FileUtil.h"
 #include "U_DrawingsFile.h"
 #include "U_RandomSource.h"
 #include "generalunit.h"
 
+#include <algorithm>
 #include <set>
 
 std::optional<std::vector<int>> quickPickDigits(const QString &item)
@@ -53,6 +55,12 @@ QStringList makeRandomLines(int count, int positions)
         lines.append(line.trimmed());
     }
     return lines;
+}
+
+bool holdsRandomLines(const QString &fileName)
+{
+    const QStringList lines = FileUtil::loadLines(fileName);
+    return std::any_of(lines.begin(), lines.end(), [](const QString &line) { return !line.trimmed().isEmpty(); });
 }
 
 std::vector<std::vector<int>> beforeDrawingsNumbers(const DrawingsFile &drawings, int count, int positions)

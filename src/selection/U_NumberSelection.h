@@ -25,6 +25,10 @@ std::vector<int> randomQuickPick(int count, int maxNumber, std::array<bool, 10> 
 // count lines of positions random digits each, joined by blanks.
 QStringList makeRandomLines(int count, int positions);
 
+// Whether the random lines file holds a line to build tickets from: not when
+// it is missing, cannot be read, or holds nothing but blanks.
+bool holdsRandomLines(const QString &fileName);
+
 // Per position 1 to positions, the distinct numbers that stood there in the
 // last count drawings, ascending. Throws Exception when the file cannot be
 // read, holds fewer than count drawings or a drawing with fewer numbers than

@@ -131,18 +131,24 @@ private slots:
         QCOMPARE(DataMod->QueTickets->recordCount(), 100);
     }
 
+    // A fresh install has no random lines; a file of blank lines holds none either.
     void randomTabWithoutRandomLinesKeepsThePool()
     {
         QTest::mouseClick(frmMaim->RzButton51, Qt::LeftButton);
         generate();
         const QByteArray pool = folder().read(QStringLiteral("Data/Tickets.Txt"));
-        QVERIFY(QFile::remove(folder().file(QStringLiteral("randomlines.txt"))));
+        QVERIFY(!QFile::exists(folder().file(QStringLiteral("randomlines.txt"))));
         frmMaim->GenRzPageControl->setCurrentIndex(1);
-        MessageBox::clearShown();
-        generate();
-        QCOMPARE(MessageBox::shown().size(), 1);
-        QCOMPARE(folder().read(QStringLiteral("Data/Tickets.Txt")), pool);
-        QCOMPARE(iz_Count, 10000);
+        for (const QByteArray &lines : {QByteArray(), QByteArray(""), QByteArray(" \r\n\r\n")}) {
+            if (!lines.isNull())
+                folder().write(QStringLiteral("randomlines.txt"), lines);
+            MessageBox::clearShown();
+            generate();
+            QCOMPARE(MessageBox::shown().size(), 1);
+            QVERIFY(MessageBox::shown()[0].text.startsWith(QStringLiteral("No random lines yet")));
+            QCOMPARE(folder().read(QStringLiteral("Data/Tickets.Txt")), pool);
+            QCOMPARE(iz_Count, 10000);
+        }
     }
 
     void pickSelectsTheDigitsOfTheLastDrawings()

@@ -42,8 +42,8 @@ public:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
-    // Makes this folder a program folder like the build's: both databases,
-    // the drawings, the settings templates and the random lines.
+    // Makes this folder a program folder like a fresh install of the build's:
+    // both databases, the drawings and the settings templates.
     bool copyProgramFolder() const
     {
         const QDir built(QStringLiteral(STELVANE_PROGRAM_DIR));
@@ -56,7 +56,7 @@ public:
                     return false;
             }
         }
-        for (const char *name : {"Lottery_Set.ini", "Current_Set.ini", "randomlines.txt"}) {
+        for (const char *name : {"Lottery_Set.ini", "Current_Set.ini"}) {
             if (!QFile::copy(built.filePath(QLatin1String(name)), file(QLatin1String(name))))
                 return false;
         }

@@ -203,7 +203,6 @@ TEST_F(ProgramFolderTest, ShippedSettingsOpenOnRealDrawings)
     for (const char *key :
          {"Websiteurl", "Websitehelpurl", "WatchVideoTutorialurl", "Mailtourl", "Facebook", "Twritter"})
         EXPECT_FALSE(current.readString(QStringLiteral("LotteryParam"), QLatin1String(key), {}).isEmpty()) << key;
-    EXPECT_TRUE(QFile::exists(BuiltFolder + QStringLiteral("randomlines.txt")));
 }
 
 TEST(DataModule, MissingDatabaseFailsAndCreatesNothing)
