@@ -161,6 +161,14 @@ protected:
 private:
     // The lottery's drawings as read when it was loaded; the drawings box lists their labels.
     DrawingsFile m_drawings;
+    // The settings file that the window's working state was last read from:
+    // the state is saved only over that file, never over another lottery's
+    // or before it was read.
+    QString m_settingsRead;
+    // Makes a lottery folder whole: the folder, the default conditions and
+    // the copy of the settings template, which comes last and marks it whole.
+    // A failure is shown and leaves no folder that this load made.
+    void completeLotteryFolder(const DrawingsFile &drawings);
     // The status text and g_vLastDrawn of the line that the box selects.
     void showSelectedDrawing(const DrawingsFile &drawings);
     void buildFiltersDefaultValue(const DrawingsFile &drawings);

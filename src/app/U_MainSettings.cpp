@@ -15,16 +15,6 @@
 #include <QFile>
 #include <QSignalBlocker>
 
-namespace {
-
-QString unusableFolderMessage()
-{
-    return QStringLiteral("Lottery Name [") + g_sLotteryName
-        + QStringLiteral("] can't be a folder name, its settings are not kept!");
-}
-
-} // namespace
-
 void TfrmMaim::LoadLotterySettings()
 {
     g_sAppPath = ProgramFolder::path();
@@ -42,14 +32,15 @@ void TfrmMaim::LoadLotterySettings()
 
     g_sLotteryPath = ProgramFiles::lotteryFolder(g_sAppPath, g_sLotteryName);
     if (!g_sLotteryPath.isEmpty()) {
-        if (!QDir(g_sLotteryPath).exists()) {
-            QDir().mkdir(g_sLotteryPath);
-            buildFiltersDefaultValue(drawings);
-        }
+        // A folder without its settings file was never completed: complete it now.
+        if (!QFile::exists(lotterySettingsFile()))
+            completeLotteryFolder(drawings);
     } else {
         // No folder, so no working state: nothing is read from or written outside the program folder.
-        MessageBox::show(this, unusableFolderMessage(), QStringLiteral("Error"),
-                         MessageBox::Ok | MessageBox::IconInformation);
+        MessageBox::show(this,
+                         QStringLiteral("Lottery Name [") + g_sLotteryName
+                             + QStringLiteral("] can't be a folder name, its settings are not kept!"),
+                         QStringLiteral("Error"), MessageBox::Ok | MessageBox::IconInformation);
     }
 
     if (g_iPositions == 3)
@@ -72,10 +63,25 @@ void TfrmMaim::LoadLotterySettings()
     }
 
     setPositionCaptions(QStringLiteral("Position"));
+}
 
-    const QString settings = lotterySettingsFile();
-    if (!settings.isEmpty() && !QFile::exists(settings))
-        FileUtil::copyFileAtomically(ProgramFiles::settingsTemplate(g_sAppPath), settings);
+void TfrmMaim::completeLotteryFolder(const DrawingsFile &drawings)
+{
+    const QDir folder(g_sLotteryPath);
+    const bool made = !folder.exists();
+    try {
+        if (made && !QDir().mkdir(g_sLotteryPath))
+            throw Exception(QStringLiteral("Cannot create the lottery folder ") + g_sLotteryPath);
+        buildFiltersDefaultValue(drawings);
+        QString error;
+        if (!FileUtil::copyFileAtomically(ProgramFiles::settingsTemplate(g_sAppPath), lotterySettingsFile(), &error))
+            throw Exception(QStringLiteral("Cannot create ") + lotterySettingsFile() + QStringLiteral(": ") + error);
+    } catch (const std::exception &failure) {
+        // The next load tries again; the rest of this load goes on.
+        if (made)
+            QDir().rmdir(g_sLotteryPath);
+        MessageBox::showException(failure);
+    }
 }
 
 void TfrmMaim::ComboDrawndataChange()
@@ -102,6 +108,8 @@ void TfrmMaim::LoadCurrentSet()
 {
     const QString settingsFile = lotterySettingsFile();
     if (!settingsFile.isEmpty() && QFile::exists(settingsFile)) {
+        // Until the whole state is read, nothing of it is saved.
+        m_settingsRead.clear();
         const CurrentSet settings = readCurrentSet(settingsFile);
         if (settings.drawingIndex >= 0 && settings.drawingIndex < ComboDrawndata->count()) {
             const QSignalBlocker blocker(ComboDrawndata);
@@ -152,6 +160,7 @@ void TfrmMaim::LoadCurrentSet()
         setWindowTitle(ProgramName);
         RzFieldStatus->setText(ProgramName);
         QGuiApplication::setApplicationDisplayName(ProgramName);
+        m_settingsRead = settingsFile;
     }
 
     const QString randomLines = randomLinesFile();
@@ -163,8 +172,10 @@ void TfrmMaim::LoadCurrentSet()
 
 void TfrmMaim::SaveCurrentSet()
 {
-    if (g_sLotteryPath.isEmpty())
-        throw Exception(unusableFolderMessage());
+    // A lottery whose state was not read is never saved over its settings:
+    // its load has said why.
+    if (g_sLotteryPath.isEmpty() || lotterySettingsFile() != m_settingsRead)
+        return;
 
     CurrentSet settings;
     for (int p = 0; p < 4; ++p) {

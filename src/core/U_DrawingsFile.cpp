@@ -45,9 +45,18 @@ QStringList DrawingsFile::labels() const
     return labels;
 }
 
+QString DrawingsFile::lineMessage(qsizetype index, const QString &message) const
+{
+    return m_fileName + QStringLiteral(": line %1: ").arg(index + 1) + message;
+}
+
 std::vector<int> DrawingsFile::numbers(qsizetype index) const
 {
-    return ParseNumberList(numbersText(index));
+    try {
+        return ParseNumberList(numbersText(index));
+    } catch (const EConvertError &error) {
+        throw EConvertError::withMessage(lineMessage(index, error.message()));
+    }
 }
 
 QStringList DrawingsFile::lastNumbersTexts(qsizetype n) const
@@ -62,6 +71,11 @@ QStringList DrawingsFile::lastNumbersTexts(qsizetype n) const
         while (!text.isEmpty() && text.back().unicode() <= 32)
             text.chop(1);
         texts.append(text.toString());
+        try {
+            ParseNumberList(texts.last());
+        } catch (const EConvertError &error) {
+            throw EConvertError::withMessage(lineMessage(i, error.message()));
+        }
     }
     return texts;
 }

@@ -1,6 +1,7 @@
 // The drawings file of a lottery: one drawing a line, oldest first; a line is
 // the drawing's label (its date), one blank and the drawn numbers. Every
-// reader of drawings reads them through this.
+// reader of drawings reads them through this, and a drawing that cannot be
+// read is reported with the file and its line: "file: line N: ...".
 #pragma once
 
 #include <QString>
@@ -35,11 +36,16 @@ public:
 
     QStringList labels() const;
     QString numbersText(qsizetype index) const { return numbersTextOf(m_lines.at(index)); }
-    // The numbers of a line as ParseNumberList reads its numbers text; throws EConvertError.
+    // The numbers of a line as ParseNumberList reads its numbers text; throws
+    // EConvertError naming the file and the line.
     std::vector<int> numbers(qsizetype index) const;
     // The numbers texts of the last n drawings (all when fewer), oldest first,
-    // without blanks or control characters at either end.
+    // without blanks or control characters at either end. Throws EConvertError
+    // naming the file and the line of a text that is no number list.
     QStringList lastNumbersTexts(qsizetype n) const;
+
+    // "file: line N: message" for the line at the index.
+    QString lineMessage(qsizetype index, const QString &message) const;
 
 private:
     QString m_fileName;

@@ -18,7 +18,8 @@ void appendToken(QStringView token, std::vector<int> &out)
     if (dash < 0) {
         const int value = convert(token);
         if (out.size() >= std::size_t(MaxExpandedValues))
-            throw EConvertError(token.toString());
+            throw EConvertError::withMessage(
+                QStringLiteral("the list holds more than %1 numbers").arg(MaxExpandedValues));
         out.push_back(value);
         return;
     }
@@ -28,7 +29,7 @@ void appendToken(QStringView token, std::vector<int> &out)
         return;
     const auto width = std::int64_t(high) - low + 1;
     if (std::int64_t(out.size()) + width > MaxExpandedValues)
-        throw EConvertError(token.toString());
+        throw EConvertError::withMessage(QStringLiteral("range %1 is too large").arg(token));
     for (std::int64_t n = low; n <= high; ++n)
         out.push_back(int(n));
 }

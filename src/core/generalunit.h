@@ -9,7 +9,7 @@
 // order written, ranges expanded ascending. Nothing is trimmed: a blank at
 // either end or two blanks in a row make an empty item. Tokens after the
 // 1,000,000th are ignored. Throws EConvertError on a bad item, and on a list
-// whose ranges would expand past MaxExpandedValues values.
+// whose ranges would expand past MaxExpandedValues values (saying so).
 std::vector<int> ParseNumberList(const QString &text);
 
 inline constexpr int MaxListTokens = 1000000;

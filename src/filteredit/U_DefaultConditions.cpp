@@ -101,15 +101,19 @@ void BuildDefaultConditions(DataQuery *filters, const QStringList &drawings, int
 {
     const QString positionsText = defaultPositionsText(positions);
     filters->first();
+    // Every default is computed before a row is written: a drawing that cannot be read changes nothing.
+    std::vector<std::pair<int, QString>> conditions;
     for (int row = 0; row < filters->recordCount(); ++row) {
         const int tag = StrToInt(filters->text(row, QStringLiteral("Condition_Tag")));
         if (hasComputedDefault(tag, positions))
             onStep(tag);
-        const std::optional<QString> condition = defaultCondition(tag, drawings, positions);
-        if (!condition)
-            continue;
-        filters->updateRow(row,
-                           {{QStringLiteral("IncludePos"), positionsText}, {QStringLiteral("Condition"), *condition}});
+        if (std::optional<QString> condition = defaultCondition(tag, drawings, positions))
+            conditions.emplace_back(row, std::move(*condition));
     }
+    filters->connection()->inTransaction([&] {
+        for (const auto &[row, condition] : conditions)
+            filters->updateRow(
+                row, {{QStringLiteral("IncludePos"), positionsText}, {QStringLiteral("Condition"), condition}});
+    });
     filters->first();
 }

@@ -31,7 +31,8 @@ bool hasComputedDefault(int tag, int positions);
 std::optional<QString> defaultCondition(int tag, const QStringList &drawings, int positions);
 
 // Writes its default condition, with every position, into each row of the
-// query that has one, in row order; onStep(tag) runs before a default is
-// computed. The query stands on its first row before and after.
+// query that has one, in one transaction once every default is computed;
+// onStep(tag) runs before a default is computed. A failure writes nothing.
+// The query stands on its first row before and after.
 void BuildDefaultConditions(DataQuery *filters, const QStringList &drawings, int positions,
                             const std::function<void(int tag)> &onStep);

@@ -22,9 +22,17 @@ private:
     QByteArray m_utf8;
 };
 
-// Raised when a text is not a valid integer; the message names the text.
+// Raised when a text is not a valid integer (the message names the text), or
+// does not convert for another reason that the message gives.
 class EConvertError : public Exception
 {
 public:
     explicit EConvertError(const QString &text);
+    static EConvertError withMessage(const QString &message);
+
+private:
+    struct WholeMessage
+    {
+    };
+    EConvertError(WholeMessage, const QString &message);
 };

@@ -66,16 +66,16 @@ bool holdsRandomLines(const QString &fileName)
 std::vector<std::vector<int>> beforeDrawingsNumbers(const DrawingsFile &drawings, int count, int positions)
 {
     drawings.requireRead();
-    const qsizetype lines = drawings.count();
-    if (count > lines)
-        throw Exception(QStringLiteral("List index out of bounds (%1)").arg(lines - count));
     std::vector<std::set<int>> places(std::size_t(qMax(0, positions)));
+    // Newest first: the first line that cannot be read, or is missing, ends the reading.
     for (int i = 1; i <= count; ++i) {
-        const qsizetype line = lines - i;
+        const qsizetype line = drawings.count() - i;
+        if (line < 0)
+            throw Exception(QStringLiteral("List index out of bounds (%1)").arg(line));
         const std::vector<int> numbers = drawings.numbers(line);
         if (numbers.size() < places.size())
-            throw Exception(QStringLiteral("The drawing \"") + drawings.lines()[line]
-                            + QStringLiteral("\" holds fewer numbers than the lottery has positions."));
+            throw Exception(drawings.lineMessage(
+                line, QStringLiteral("the drawing holds fewer numbers than the lottery has positions")));
         for (std::size_t j = 0; j < places.size(); ++j)
             places[j].insert(numbers[j]);
     }

@@ -30,7 +30,8 @@ QStringList makeRandomLines(int count, int positions);
 bool holdsRandomLines(const QString &fileName);
 
 // Per position 1 to positions, the distinct numbers that stood there in the
-// last count drawings, ascending. Throws Exception when the file cannot be
-// read, holds fewer than count drawings or a drawing with fewer numbers than
-// positions, and EConvertError for numbers that are no number list.
+// last count drawings, ascending. The drawings are read newest first; the
+// first that is missing ("List index out of bounds (-1)"), is no number list
+// (EConvertError) or holds fewer numbers than positions (Exception) ends the
+// reading. Throws Exception when the file cannot be read.
 std::vector<std::vector<int>> beforeDrawingsNumbers(const DrawingsFile &drawings, int count, int positions);

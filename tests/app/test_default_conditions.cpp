@@ -1,6 +1,7 @@
 // Default conditions of the base filters from the last drawings, through the
 // main window's command and through the first load of a lottery.
 
+#include "FileUtil.h"
 #include "IniFile.h"
 #include "MainWindowTest.h"
 #include "U_Globals.h"
@@ -91,6 +92,43 @@ private slots:
         QCOMPARE(one.value(21), conditions.value(21)); // no pair of drawings: unchanged
     }
 
+    // A first load that cannot build the defaults leaves no folder and saves
+    // nothing; once the drawing is mended, the next load completes the lottery.
+    void aFirstLoadThatFailsLeavesNothingAndIsCompletedOnceMended()
+    {
+        const QString drawings = folder().file(QStringLiteral("Drawings/New_York_Midday_Pick-4.dat"));
+        QStringList lines = FileUtil::loadLines(drawings);
+        const QString newest = lines.last();
+        lines.last() = QStringLiteral("4/18/2026 1 x 3 4");
+        writeDrawings(lines);
+        const QString lotteryFolder = folder().file(QStringLiteral("New York Midday Pick-4"));
+
+        start();
+        QCOMPARE(MessageBox::shown().size(), 1);
+        QCOMPARE(MessageBox::shown()[0].text,
+                 drawings + QStringLiteral(": line %1: 'x' is not a valid integer value.").arg(lines.size()));
+        QVERIFY(!QDir(lotteryFolder).exists());
+        for (const QString &condition : column(QStringLiteral("Condition")))
+            QCOMPARE(condition, QString());
+        // The rest of the load went on.
+        QCOMPARE(frmMaim->LabelLotteryName->text(), QStringLiteral("Lottery  Name: New York Midday Pick-4"));
+        QCOMPARE(frmMaim->Label1->text(), QStringLiteral("Positon 1:"));
+        QCOMPARE(frmMaim->ComboDrawndata->count(), lines.size());
+        stop();
+        QVERIFY(!QDir(lotteryFolder).exists());
+        QCOMPARE(MessageBox::shown().size(), 1);
+
+        lines.last() = newest;
+        writeDrawings(lines);
+        start();
+        QCOMPARE(MessageBox::shown().size(), 1);
+        QCOMPARE(IniFile(lotteryFolder + QStringLiteral("/Current_Set.ini"))
+                     .readString(QStringLiteral("LotteryParam"), QStringLiteral("ProgramName"), {}),
+                 QStringLiteral("Stelvane For Pick 3/4"));
+        QVERIFY(column(QStringLiteral("Condition")).value(6).contains(u'-'));
+        QCOMPARE(frmMaim->windowTitle(), QStringLiteral("Stelvane For Pick 3/4"));
+    }
+
     void unreadableDrawingLeavesNoWindowAndTheGridsUsable()
     {
         start();
@@ -98,6 +136,8 @@ private slots:
         MessageBox::clearShown();
         frmMaim->action(QStringLiteral("Default1"))->trigger();
         QCOMPARE(MessageBox::shown().size(), 1);
+        QCOMPARE(MessageBox::shown()[0].text,
+                 g_sDrawingsFile + QStringLiteral(": line 2: 'x' is not a valid integer value."));
         QVERIFY(!progresForm);
         QVERIFY(frmMaim->DBGridEhFBase->updatesEnabled());
     }

@@ -176,9 +176,8 @@ private slots:
         QCOMPARE(MessageBox::shown().size(), 1);
         QVERIFY(MessageBox::shown()[0].text.contains(QStringLiteral("../escape")));
         stop();
-        // The save at close is refused with a message, and nothing is written anywhere.
-        QCOMPARE(MessageBox::shown().size(), 2);
-        QCOMPARE(MessageBox::shown()[1].kind, MessageBox::Kind::Exception);
+        // Nothing is saved at close, and nothing is written anywhere.
+        QCOMPARE(MessageBox::shown().size(), 1);
         QVERIFY(!QFile::exists(folder().path() + QStringLiteral("../escape/Current_Set.ini")));
         QVERIFY(!QFile::exists(QDir::current().filePath(QStringLiteral("Current_Set.ini"))));
     }

@@ -38,12 +38,28 @@ TEST(DrawingsFile, ReadsTheLabelAndNumbersOfEveryLine)
     // A line without a blank is its own numbers text.
     EXPECT_EQ(drawings.numbersText(2), QStringLiteral("3/9/2011"));
     EXPECT_EQ(drawings.numbersText(3), QStringLiteral(" 2 3 "));
-    // Numbers are read as written: blanks at either end make empty items.
-    EXPECT_THROW(drawings.numbers(3), EConvertError);
-    // The newest drawings for the measures are trimmed, oldest first.
-    EXPECT_EQ(drawings.lastNumbersTexts(2), (QStringList {QStringLiteral("3/9/2011"), QStringLiteral("2 3")}));
-    EXPECT_EQ(drawings.lastNumbersTexts(10).size(), 4);
+    // Numbers are read as written: blanks at either end make empty items. The
+    // error names the file and the line.
+    try {
+        drawings.numbers(3);
+        ADD_FAILURE() << "a line with blanks at its ends read as numbers";
+    } catch (const EConvertError &error) {
+        EXPECT_EQ(error.message(),
+                  folder.file(QStringLiteral("d.dat")) + QStringLiteral(": line 4: '' is not a valid integer value"));
+    }
+    // The newest drawings for the measures are trimmed, oldest first, and
+    // each is read as a number list, so that no measure meets one that is not.
+    EXPECT_EQ(drawings.lastNumbersTexts(1), QStringList {QStringLiteral("2 3")});
     EXPECT_TRUE(drawings.lastNumbersTexts(0).isEmpty());
+    folder.write(QStringLiteral("good.dat"), "3/7/2011 1 0 7\r\n3/8/2011  4 5 6 \r\n");
+    EXPECT_EQ(DrawingsFile::read(folder.file(QStringLiteral("good.dat"))).lastNumbersTexts(10),
+              (QStringList {QStringLiteral("1 0 7"), QStringLiteral("4 5 6")}));
+    try {
+        drawings.lastNumbersTexts(2);
+        ADD_FAILURE() << "a drawing that is no number list was handed out";
+    } catch (const EConvertError &error) {
+        EXPECT_EQ(error.message(), drawings.lineMessage(2, QStringLiteral("'3/9/2011' is not a valid integer value")));
+    }
 }
 
 TEST(DrawingsFile, MissingAndUnreadableFilesHoldNoDrawings)

@@ -80,11 +80,20 @@ TEST(ParseNumberList, ExpandingPastAMillionValuesIsAConversionError)
     EXPECT_THROW(ParseNumberList(QStringLiteral("0-$7FFFFFFF")), EConvertError);
     EXPECT_THROW(ParseNumberList(QStringLiteral("1-600000 1-600000")), EConvertError);
     EXPECT_THROW(ParseNumberList(QStringLiteral("1-1000000 5")), EConvertError);
-    try {
-        ParseNumberList(QStringLiteral("1 0-2000000000"));
-        FAIL() << "no error";
-    } catch (const EConvertError &error) {
-        EXPECT_EQ(error.message(), QStringLiteral("'0-2000000000' is not a valid integer value"));
+    // The message says what is wrong with the list a user typed.
+    const std::pair<const char *, const char *> messages[] = {
+        {"1 0-99999999", "range 0-99999999 is too large"},
+        {"1-600000 1-600000", "range 1-600000 is too large"},
+        {"1-1000000 5", "the list holds more than 1000000 numbers"},
+        {"1 x-3", "'x' is not a valid integer value"},
+    };
+    for (const auto &[text, message] : messages) {
+        try {
+            ParseNumberList(QString::fromLatin1(text));
+            ADD_FAILURE() << text << ": no error";
+        } catch (const EConvertError &error) {
+            EXPECT_EQ(error.message(), QString::fromLatin1(message)) << text;
+        }
     }
 }
 

@@ -87,13 +87,22 @@ TEST(BeforeDrawings, DistinctNumbersOfEachPositionInTheLastDrawings)
               QStringLiteral("List index out of bounds (-1)"));
 }
 
-TEST(BeforeDrawings, ShortOrMissingDrawingsAreRefused)
+// The drawings are read newest first, and the first that cannot be read ends the reading.
+TEST(BeforeDrawings, ShortOrMissingDrawingsAreRefusedInReadingOrder)
 {
     TempFolder folder;
     folder.write(QStringLiteral("d.dat"), "1/1/2026 1 2 3 4\r\n1/2/2026 5 6\r\n");
-    const DrawingsFile drawings = DrawingsFile::read(folder.file(QStringLiteral("d.dat")));
-    EXPECT_TRUE(thrownMessage([&] { beforeDrawingsNumbers(drawings, 1, 4); }).value_or(QString()).contains(u"5 6"));
+    const QString file = folder.file(QStringLiteral("d.dat"));
+    const DrawingsFile drawings = DrawingsFile::read(file);
+    EXPECT_EQ(thrownMessage([&] { beforeDrawingsNumbers(drawings, 10, 4); }),
+              file + QStringLiteral(": line 2: the drawing holds fewer numbers than the lottery has positions"));
     EXPECT_EQ(beforeDrawingsNumbers(drawings, 1, 2), (std::vector<std::vector<int>> {{5}, {6}}));
+    EXPECT_EQ(thrownMessage([&] { beforeDrawingsNumbers(drawings, 10, 2); }),
+              QStringLiteral("List index out of bounds (-1)"));
+
+    folder.write(QStringLiteral("d.dat"), "1/1/2026 1 2 3 4\r\n1/2/2026 5 x 7 8\r\n");
+    EXPECT_EQ(thrownMessage([&] { beforeDrawingsNumbers(DrawingsFile::read(file), 10, 4); }),
+              file + QStringLiteral(": line 2: 'x' is not a valid integer value"));
 
     const QString missing = folder.file(QStringLiteral("missing.dat"));
     EXPECT_EQ(thrownMessage([&] { beforeDrawingsNumbers(DrawingsFile::read(missing), 1, 4); }),
