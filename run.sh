@@ -6,7 +6,8 @@ cd "$(dirname "$0")"
 . scripts/deps.sh
 stelvane_install_packages
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Only what the program needs: ./test.sh builds the tests.
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTELVANE_BUILD_TESTS=OFF
 cmake --build build -j "$(stelvane_jobs)"
 
 program=build/stelvane/stelvane

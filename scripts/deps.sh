@@ -1,7 +1,7 @@
 # Sourced by run.sh, test.sh and bench.sh: installs the Debian packages that
 # building and testing need, when any of them is missing.
 STELVANE_PACKAGES="qt6-base-dev qt6-charts-dev libqt6opengl6-dev libqt6sql6-sqlite xvfb xauth libgl-dev \
-libjpeg62-turbo-dev cmake g++ make libgtest-dev libbenchmark-dev fonts-dejavu-core"
+libjpeg62-turbo-dev cmake g++ make libgtest-dev libbenchmark-dev fonts-dejavu-core fonts-wqy-microhei"
 
 stelvane_install_packages() {
   local missing=()
@@ -17,6 +17,12 @@ stelvane_install_packages() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends $STELVANE_PACKAGES
 }
 
+# How many jobs build and test at once: CMAKE_BUILD_PARALLEL_LEVEL when set
+# (a shared machine can lower it), else every core.
 stelvane_jobs() {
-  nproc 2>/dev/null || echo 2
+  if [ -n "${CMAKE_BUILD_PARALLEL_LEVEL:-}" ]; then
+    echo "$CMAKE_BUILD_PARALLEL_LEVEL"
+  else
+    nproc 2>/dev/null || echo 2
+  fi
 }

@@ -1,12 +1,15 @@
 #include "U_Startup.h"
 
 #include "MessageBox.h"
+#include "ProgramFolder.h"
 #include "U_DataMod.h"
 #include "U_FilterRepForm.h"
 #include "U_Main.h"
+#include "U_ProgramFiles.h"
 #include "U_flash.h"
 
 #include <QApplication>
+#include <QLockFile>
 #include <QThread>
 #include <QTimer>
 
@@ -52,9 +55,18 @@ void DestroyProgramWindows()
 
 int WinMain()
 {
+    QApplication::setApplicationName(ProductTitle);
+    QApplication::setApplicationDisplayName(ProductTitle);
+    // Two copies on one program folder would overwrite each other's pool and settings.
+    QLockFile lock(ProgramFiles::lockFile(ProgramFolder::path()));
+    if (!lock.tryLock(0) && lock.error() == QLockFile::LockFailedError) {
+        MessageBox::show(nullptr,
+                         ProductTitle + QStringLiteral(" is already running on the program folder ")
+                             + ProgramFolder::path() + QStringLiteral(". Close it there first."),
+                         QStringLiteral("Information"), MessageBox::Ok | MessageBox::IconInformation);
+        return 0;
+    }
     try {
-        QApplication::setApplicationName(ProductTitle);
-        QApplication::setApplicationDisplayName(ProductTitle);
 
         frmflash = new Tfrmflash;
         frmflash->show();
@@ -68,6 +80,8 @@ int WinMain()
         frmflash = nullptr;
 
         frmMaim->setAttribute(Qt::WA_DeleteOnClose);
+        // Closing the main window ends the program, whatever else is open.
+        QObject::connect(frmMaim, &QObject::destroyed, qApp, [] { QCoreApplication::exit(0); });
         frmMaim->show();
         scheduleScreenshot(frmMaim);
         QApplication::exec();

@@ -37,6 +37,11 @@ QString drawingsFile(const QString &programFolder, const QString &lotteryFile)
     return programFolder + QStringLiteral("Drawings/") + lotteryFile;
 }
 
+QString lockFile(const QString &programFolder)
+{
+    return programFolder + QStringLiteral("Stelvane.lock");
+}
+
 bool isPlainFolderName(const QString &name)
 {
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))

@@ -15,6 +15,8 @@ QString lotterySetFile(const QString &programFolder); // the current lottery
 QString settingsTemplate(const QString &programFolder); // template of every lottery's Current_Set.ini
 QString randomLinesFile(const QString &programFolder);
 QString drawingsFile(const QString &programFolder, const QString &lotteryFile);
+// Held while the program runs on the folder, so that a second copy does not.
+QString lockFile(const QString &programFolder);
 
 // Whether the lottery name can be a folder of the program folder: one plain
 // path component, so that no name reaches outside that folder.

@@ -10,6 +10,7 @@
 #include "TestSupport.h"
 #include "U_AboutForm.h"
 #include "U_DataMod.h"
+#include "U_FilterRepForm.h"
 #include "U_Globals.h"
 #include "U_Main.h"
 #include "U_ProgressForm.h"
@@ -18,8 +19,10 @@
 #include "generalunit.h"
 
 #include <QDir>
+#include <QLockFile>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -192,6 +195,48 @@ private slots:
         QVERIFY(!QFile::exists(folder().file(QStringLiteral("Data/Quarvel_data.mdb"))));
         for (QWidget *window : QApplication::topLevelWidgets())
             QVERIFY(!window->isVisible());
+        QVERIFY(!frmMaim);
+        QVERIFY(!QDir(lotteryFolder(QStringLiteral("New York Midday Pick-4"))).exists());
+    }
+
+    // Closing the main window ends the program, even while the report window is open.
+    void closingTheMainWindowEndsTheProgram()
+    {
+        bool closed = false;
+        bool rescued = false;
+        QTimer driver;
+        connect(&driver, &QTimer::timeout, this, [&] {
+            if (closed || !frmMaim || !frmMaim->isVisible())
+                return;
+            frmMaim->ShowLastFilteringReport1Click();
+            QVERIFY(filterrepForm->isVisible());
+            closed = true;
+            frmMaim->close();
+        });
+        driver.start(20);
+        // Should the program not end, the report is closed so that the test does.
+        QTimer rescue;
+        rescue.setSingleShot(true);
+        connect(&rescue, &QTimer::timeout, this, [&] {
+            rescued = true;
+            if (filterrepForm)
+                filterrepForm->close();
+        });
+        rescue.start(20000);
+        QCOMPARE(WinMain(), 0);
+        QVERIFY(closed);
+        QVERIFY(!rescued);
+        QVERIFY(!frmMaim);
+    }
+
+    void aSecondCopyOnTheSameFolderEndsWithAMessage()
+    {
+        QLockFile running(folder().file(QStringLiteral("Stelvane.lock")));
+        QVERIFY(running.tryLock(0));
+        QCOMPARE(WinMain(), 0);
+        QCOMPARE(MessageBox::shown().size(), 1);
+        QVERIFY(MessageBox::shown()[0].text.contains(QStringLiteral("already running")));
+        QVERIFY(MessageBox::shown()[0].text.contains(folder().path()));
         QVERIFY(!frmMaim);
         QVERIFY(!QDir(lotteryFolder(QStringLiteral("New York Midday Pick-4"))).exists());
     }

@@ -115,6 +115,24 @@ struct HistoryCase
     bool passes;
 };
 
+void printNumbers(const std::vector<int> &numbers, std::ostream *out)
+{
+    for (std::size_t i = 0; i < numbers.size(); ++i)
+        *out << (i ? " " : "") << numbers[i];
+}
+
+void PrintTo(const HistoryCase &c, std::ostream *out)
+{
+    printNumbers(c.combination, out);
+    *out << " among [";
+    for (std::size_t i = 0; i < c.drawings.size(); ++i) {
+        *out << (i ? "|" : "");
+        printNumbers(c.drawings[i], out);
+    }
+    *out << "] at ";
+    printNumbers(c.positions, out);
+}
+
 class HistoryTest : public testing::TestWithParam<HistoryCase>
 {
 };

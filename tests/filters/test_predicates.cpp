@@ -215,6 +215,18 @@ struct PlaceCase
     std::optional<bool> passes; // none: the out-of-range error
 };
 
+void PrintTo(const PlaceCase &c, std::ostream *out)
+{
+    static const char *const names[] = {"Thousand", "Hundred", "Ten", "Units"};
+    *out << names[int(c.place)] << " of [";
+    for (const int n : c.combination)
+        *out << ' ' << n;
+    *out << " ] in " << c.match << " allowing [";
+    for (const int n : c.allowed)
+        *out << ' ' << n;
+    *out << " ]";
+}
+
 class PlaceTest : public testing::TestWithParam<PlaceCase>
 {
 };
