@@ -183,6 +183,9 @@ private:
     void bindFilteringCommands();
     void emptyTicketsTable();
     void refreshTicketView(const QString &total);
+    // The counts and the page of the pool as it is on disk, whatever the
+    // settings remember; a pool that cannot be read is said so and shown empty.
+    void showTicketPoolAsItIs();
     // Binds menu entries, by object name, and buttons to handlers of this window.
     void bindActions(std::initializer_list<std::pair<const char *, void (TfrmMaim::*)()>> items);
     void bindButtons(std::initializer_list<std::pair<QAbstractButton *, void (TfrmMaim::*)()>> items);

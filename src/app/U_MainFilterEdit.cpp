@@ -264,9 +264,9 @@ void TfrmMaim::buildFiltersDefaultValue(const DrawingsFile &drawings)
     const ScopedForm<TprogresForm> progress(progresForm, this);
     progress->Panel->setVisible(true);
     progress->Panel->setText(QStringLiteral("Building filters default value now, please wait..."));
-    progress->show();
-    progress->Label->repaint();
     progress->ProgressBar->setRange(0, 23);
+    progress->show();
+    progress->paintNow();
     QThread::msleep(200);
 
     BuildDefaultConditions(DataMod->QueFilters, newest, g_iPositions, [&progress](int tag) {

@@ -136,17 +136,13 @@ void TfrmMaim::LoadCurrentSet()
             markSelected(p + 1, lists[p]);
 
         ComboRight->setCurrentText(settings.rightCountValue);
-        i_TotalPage = settings.totalPage;
         g_iCurrentPage = settings.currentPage;
-        iz_Count = settings.ticketCount;
 
         // The box lists the drawings read when the lottery was loaded.
         showSelectedDrawing(m_drawings);
 
-        LabelPage->setText(QStringLiteral("Total: %1 Pages.").arg(i_TotalPage));
-        LabelTotal->setText(QStringLiteral("Total: %1 Tickets.").arg(iz_Count));
-        DBGridEhTickets->setToolTip(QStringLiteral("Current Page: %1").arg(g_iCurrentPage));
-        DBGridEhTickets->setStatusTip(DBGridEhTickets->toolTip());
+        // The pool is counted, not taken from the settings: it may have changed since they were saved.
+        showTicketPoolAsItIs();
 
         {
             const QSignalBlocker tabs(GenRzPageControl);

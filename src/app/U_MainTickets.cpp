@@ -14,6 +14,7 @@
 #include "U_PoolOps.h"
 #include "U_TicketPool.h"
 
+#include <QFile>
 
 void TfrmMaim::bindTicketView()
 {
@@ -106,6 +107,36 @@ void TfrmMaim::refreshTicketView(const QString &total)
     } catch (const std::exception &) {
         // The labels show the recounted pool; the grid shows what was loaded.
     }
+    loadTicketPageAndShowHint();
+}
+
+void TfrmMaim::showTicketPoolAsItIs()
+{
+    QString unreadable;
+    TicketPoolCounts counts {0, 0};
+    if (QFile pool(g_sTicketsFile); pool.exists() && !pool.open(QIODevice::ReadOnly))
+        unreadable = pool.errorString();
+    if (unreadable.isEmpty()) {
+        try {
+            counts = countTicketPool(g_sTicketsFile);
+        } catch (const std::exception &error) {
+            unreadable = QString::fromUtf8(error.what());
+        }
+    }
+    if (!unreadable.isEmpty())
+        MessageBox::show(this,
+                         QStringLiteral("The ticket file ") + g_sTicketsFile + QStringLiteral(" cannot be read (")
+                             + unreadable + QStringLiteral("). No ticket is shown, and the file is left as it is."),
+                         QStringLiteral("Error"), MessageBox::Ok | MessageBox::IconInformation);
+    i_TotalPage = counts.pages;
+    iz_Count = counts.tickets;
+    if (g_iCurrentPage < 1 || g_iCurrentPage > i_TotalPage)
+        g_iCurrentPage = 1;
+    LabelPage->setText(QStringLiteral("Total: %1 Pages.").arg(i_TotalPage));
+    LabelTotal->setText(QStringLiteral("Total: %1 Tickets.").arg(iz_Count));
+    emptyTicketsTable();
+    if (unreadable.isEmpty())
+        LoadTicketPage(g_iCurrentPage, DataMod->QueTickets, g_sTicketsFile, QStringLiteral("Tickets"));
     loadTicketPageAndShowHint();
 }
 

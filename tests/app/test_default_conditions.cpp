@@ -8,6 +8,7 @@
 #include "U_ProgressForm.h"
 
 #include <QDir>
+#include <QSet>
 #include <QTest>
 
 #include <memory>
@@ -90,6 +91,27 @@ private slots:
         QCOMPARE(one.value(1), QStringLiteral("0-0"));
         QCOMPARE(one.value(6), QStringLiteral("12-12"));
         QCOMPARE(one.value(21), conditions.value(21)); // no pair of drawings: unchanged
+    }
+
+    // The progress window is painted while the command works: its bar at each step.
+    void theProgressWindowIsPaintedAtEveryStep()
+    {
+        start();
+        // The values the bar shows when it is painted.
+        struct BarPaints : QObject
+        {
+            QSet<int> values;
+            bool eventFilter(QObject *watched, QEvent *event) override
+            {
+                if (event->type() == QEvent::Paint && progresForm && watched == progresForm->ProgressBar)
+                    values.insert(progresForm->ProgressBar->value());
+                return false;
+            }
+        } paints;
+        qApp->installEventFilter(&paints);
+        frmMaim->Default1Click();
+        qApp->removeEventFilter(&paints);
+        QVERIFY2(paints.values.size() >= 20, qPrintable(QString::number(paints.values.size())));
     }
 
     // A first load that cannot build the defaults leaves no folder and saves

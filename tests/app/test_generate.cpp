@@ -10,6 +10,8 @@
 #include "generalunit.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QTest>
 #include <QTimer>
 
@@ -149,6 +151,54 @@ private slots:
             QCOMPARE(folder().read(QStringLiteral("Data/Tickets.Txt")), pool);
             QCOMPARE(iz_Count, 10000);
         }
+    }
+
+    // The pool may change between two runs: the next start counts it anew.
+    void theNextStartShowsThePoolAsItIs()
+    {
+        QTest::mouseClick(frmMaim->RzButton51, Qt::LeftButton);
+        generate();
+        QTest::mouseClick(frmMaim->BitBtnNext, Qt::LeftButton);
+        QTest::mouseClick(frmMaim->BitBtnNext, Qt::LeftButton);
+        QCOMPARE(g_iCurrentPage, 3);
+        stop();
+
+        QByteArray pool;
+        for (int ticket = 1; ticket <= 250; ++ticket)
+            pool += QByteArray("1k2k3k4ktw") + (ticket % 100 == 0 || ticket == 250 ? "p" : "");
+        folder().write(QStringLiteral("Data/Tickets.Txt"), pool);
+        start();
+        QCOMPARE(frmMaim->LabelPage->text(), QStringLiteral("Total: 3 Pages."));
+        QCOMPARE(frmMaim->LabelTotal->text(), QStringLiteral("Total: 250 Tickets."));
+        QCOMPARE(g_iCurrentPage, 3);
+        QCOMPARE(DataMod->QueTickets->recordCount(), 50);
+        QCOMPARE(cell(0, QStringLiteral("ID")), QStringLiteral("201"));
+        stop();
+
+        folder().write(QStringLiteral("Data/Tickets.Txt"), "");
+        MessageBox::clearShown();
+        start();
+        QCOMPARE(frmMaim->LabelTotal->text(), QStringLiteral("Total: 0 Tickets."));
+        QCOMPARE(g_iCurrentPage, 1);
+        QVERIFY(DataMod->QueTickets->isEmpty());
+        QVERIFY(MessageBox::shown().isEmpty());
+    }
+
+    void aPoolThatCannotBeReadIsSaidSoAndLeftAsItIs()
+    {
+        stop();
+        const QString pool = folder().file(QStringLiteral("Data/Tickets.Txt"));
+        QFile::remove(pool);
+        QVERIFY(QDir().mkdir(pool));
+        MessageBox::clearShown();
+        start();
+        QCOMPARE(MessageBox::shown().size(), 1);
+        QVERIFY(MessageBox::shown()[0].text.startsWith(QStringLiteral("The ticket file ") + pool));
+        QCOMPARE(frmMaim->LabelTotal->text(), QStringLiteral("Total: 0 Tickets."));
+        QVERIFY(DataMod->QueTickets->isEmpty());
+        stop();
+        QVERIFY(QFileInfo(pool).isDir());
+        QCOMPARE(MessageBox::shown().size(), 1);
     }
 
     void pickSelectsTheDigitsOfTheLastDrawings()

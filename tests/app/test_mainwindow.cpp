@@ -82,6 +82,11 @@ private slots:
         frmMaim->ComboDrawndata->setCurrentIndex(2);
         QCOMPARE(g_vLastDrawn, ParseNumberList(QStringLiteral("1 5 4 5")));
         frmMaim->ComboRight->setCurrentText(QStringLiteral("2 3"));
+        // A pool of 250 tickets on page 2: the next start counts the pool and keeps the page.
+        QByteArray pool;
+        for (int ticket = 1; ticket <= 250; ++ticket)
+            pool += QByteArray("1k2k3k4ktw") + (ticket % 100 == 0 || ticket == 250 ? "p" : "");
+        folder().write(QStringLiteral("Data/Tickets.Txt"), pool);
         i_TotalPage = 3;
         g_iCurrentPage = 2;
         iz_Count = 250;
@@ -206,7 +211,9 @@ private slots:
         bool rescued = false;
         QTimer driver;
         connect(&driver, &QTimer::timeout, this, [&] {
-            if (closed || !frmMaim || !frmMaim->isVisible())
+            // Once the main window is shown and its lottery loaded.
+            if (closed || !frmMaim || !frmMaim->isVisible() || QApplication::activeModalWidget()
+                || frmMaim->windowTitle() != QStringLiteral("Stelvane For Pick 3/4"))
                 return;
             frmMaim->ShowLastFilteringReport1Click();
             QVERIFY(filterrepForm->isVisible());

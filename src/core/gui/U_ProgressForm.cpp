@@ -1,5 +1,6 @@
 #include "U_ProgressForm.h"
 
+#include <QCoreApplication>
 #include <QScreen>
 
 TprogresForm *progresForm = nullptr;
@@ -9,13 +10,22 @@ TprogresForm::TprogresForm(QWidget *owner)
 {
     setupUi(this);
     setFixedSize(401 + 2, 68 + 2);
+    // Painting it lets events through: no other window may be used or closed meanwhile.
+    setWindowModality(Qt::ApplicationModal);
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
+}
+
+void TprogresForm::paintNow()
+{
+    // A shown window is painted once the window system has mapped it; user
+    // input waits until the task is done.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    repaint();
 }
 
 void TprogresForm::step()
 {
     ProgressBar->setValue(ProgressBar->value() + 1);
-    ProgressBar->repaint();
-    Label->repaint();
+    paintNow();
 }

@@ -13,6 +13,10 @@ class TprogresForm : public QWidget, public Ui::TprogresForm
 public:
     explicit TprogresForm(QWidget *owner = nullptr);
 
+    // Paints the window now, also just after it was shown: the task that
+    // drives it holds the event loop until it is done.
+    void paintNow();
+
     // One step done: the bar moves on and is painted at once.
     void step();
 };
