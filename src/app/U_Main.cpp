@@ -302,6 +302,8 @@ void TfrmMaim::createStatusBar()
     RzResourceStatus1->setFixedWidth(65);
     RzResourceStatus1->setRange(0, 100);
     RzResourceStatus1->setToolTip(QStringLiteral("Memory in use"));
+    // Until a lottery's settings name the program, the status shows the product's title.
+    RzFieldStatus->setText(windowTitle());
     RzStatusBar1->addWidget(RzFieldStatus, 1);
     RzStatusBar1->addPermanentWidget(RzGlyphStatus1);
     RzStatusBar1->addPermanentWidget(RzClockStatus1);
@@ -383,7 +385,7 @@ void TfrmMaim::bindCommands()
         {"VisitUsOnTwitter1", &TfrmMaim::RzBitBtn19Click},
         {"RzBitBtn19", &TfrmMaim::RzBitBtn19Click},
         {"ContactUs1", &TfrmMaim::ContactUs1Click},
-        {"SubmitBug1", &TfrmMaim::ContactUs1Click},
+        {"SubmitBug1", &TfrmMaim::SubmitBug1Click},
     });
     bindSelectionPanel();
     bindTicketView();
@@ -537,6 +539,11 @@ void TfrmMaim::RzBitBtn19Click()
 }
 
 void TfrmMaim::ContactUs1Click()
+{
+    Shell::openAddress(QStringLiteral("mailto:") + Mailtourl);
+}
+
+void TfrmMaim::SubmitBug1Click()
 {
     Shell::openAddress(QStringLiteral("mailto:") + Mailtourl);
 }

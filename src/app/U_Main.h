@@ -149,6 +149,7 @@ public:
     void RzBitBtn18Click();
     void RzBitBtn19Click();
     void ContactUs1Click();
+    void SubmitBug1Click();
 
     // A command of the menus or buttons, by its object name.
     QAction *action(const QString &name) const;
@@ -182,6 +183,8 @@ private:
     void bindTicketCommands();
     void bindFilteringCommands();
     void emptyTicketsTable();
+    // Shows the page of the pool in the ticket grid; the page on screen changes only once it is loaded.
+    void loadPage(int page);
     void refreshTicketView(const QString &total);
     // The counts and the page of the pool as it is on disk, whatever the
     // settings remember; a pool that cannot be read is said so and shown empty.

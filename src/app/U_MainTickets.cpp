@@ -43,9 +43,24 @@ void TfrmMaim::bindTicketCommands()
 
 void TfrmMaim::emptyTicketsTable()
 {
-    DataMod->QueTickets->close();
-    DataMod->QueTickets->setSql(QStringLiteral("delete from Tickets"));
-    DataMod->QueTickets->execSql();
+    DataQuery *tickets = DataMod->QueTickets;
+    tickets->close();
+    tickets->setSql(QStringLiteral("delete from Tickets"));
+    try {
+        tickets->execSql();
+    } catch (...) {
+        // The grid goes on showing the rows the table still holds.
+        tickets->setSql(QStringLiteral("select * from Tickets"));
+        tickets->open();
+        throw;
+    }
+}
+
+void TfrmMaim::loadPage(int page)
+{
+    emptyTicketsTable();
+    LoadTicketPage(page, DataMod->QueTickets, g_sTicketsFile, QStringLiteral("Tickets"));
+    g_iCurrentPage = page;
 }
 
 void TfrmMaim::BitBtnBuildClick()
@@ -150,33 +165,27 @@ void TfrmMaim::loadTicketPageAndShowHint()
 
 void TfrmMaim::ShowTicketPage()
 {
-    emptyTicketsTable();
-    LoadTicketPage(g_iCurrentPage, DataMod->QueTickets, g_sTicketsFile, QStringLiteral("Tickets"));
+    loadPage(g_iCurrentPage);
     loadTicketPageAndShowHint();
 }
 
 void TfrmMaim::BitBtnPriorClick()
 {
-    if (g_iCurrentPage > 1) {
-        --g_iCurrentPage;
-        emptyTicketsTable();
-        LoadTicketPage(g_iCurrentPage, DataMod->QueTickets, g_sTicketsFile, QStringLiteral("Tickets"));
-    }
+    if (g_iCurrentPage > 1)
+        loadPage(g_iCurrentPage - 1);
     loadTicketPageAndShowHint();
 }
 
 void TfrmMaim::BitBtnNextClick()
 {
-    if (g_iCurrentPage < i_TotalPage) {
-        ++g_iCurrentPage;
-        emptyTicketsTable();
-        LoadTicketPage(g_iCurrentPage, DataMod->QueTickets, g_sTicketsFile, QStringLiteral("Tickets"));
-    }
+    if (g_iCurrentPage < i_TotalPage)
+        loadPage(g_iCurrentPage + 1);
     loadTicketPageAndShowHint();
 }
 
 void TfrmMaim::Goto1Click()
 {
+    int page = 0;
     {
         const ScopedForm<TgotoForm> dialog(gotoForm, this);
         for (int page = 1; page <= i_TotalPage; ++page)
@@ -185,9 +194,10 @@ void TfrmMaim::Goto1Click()
         dialog->exec();
         if (!dialog->Result)
             return;
-        g_iCurrentPage = StrToInt(dialog->ComboPage->currentText());
+        page = StrToInt(dialog->ComboPage->currentText());
     }
-    ShowTicketPage();
+    loadPage(page);
+    loadTicketPageAndShowHint();
 }
 
 void TfrmMaim::DeleteTagX1Click()

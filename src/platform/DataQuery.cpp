@@ -16,6 +16,24 @@ namespace {
     throw Exception(what + QStringLiteral(": ") + error.text());
 }
 
+// What a failed statement means to the user: the database file, and the
+// cause where SQLite names one the user can act on.
+QString failureOf(const QString &file, const QSqlError &error)
+{
+    switch (error.nativeErrorCode().toInt() & 0xFF) {
+    case 8: // SQLITE_READONLY
+        return QStringLiteral("Cannot save to the database ") + file + QStringLiteral(": it is read-only.");
+    case 5: // SQLITE_BUSY
+    case 6: // SQLITE_LOCKED
+        return QStringLiteral("The database ") + file
+            + QStringLiteral(" is in use by another program: try again once it is done.");
+    case 13: // SQLITE_FULL
+        return QStringLiteral("Cannot save to the database ") + file + QStringLiteral(": the disk is full.");
+    default:
+        return QStringLiteral("The database ") + file + QStringLiteral(" failed: ") + error.text();
+    }
+}
+
 } // namespace
 
 DataConnection::DataConnection(const QString &name, QObject *parent)
@@ -75,11 +93,16 @@ QSqlDatabase DataConnection::database() const
     return QSqlDatabase::database(m_connectionName, false);
 }
 
+void DataConnection::throwError(const QSqlError &error) const
+{
+    throw Exception(failureOf(m_fileName, error));
+}
+
 void DataConnection::begin()
 {
     QSqlDatabase db = database();
     if (!db.transaction())
-        fail(QStringLiteral("Cannot begin a transaction"), db.lastError());
+        throwError(db.lastError());
 }
 
 void DataConnection::commit()
@@ -88,7 +111,7 @@ void DataConnection::commit()
     if (!db.commit()) {
         const QSqlError error = db.lastError();
         db.rollback();
-        fail(QStringLiteral("Cannot commit a transaction"), error);
+        throwError(error);
     }
 }
 
@@ -129,7 +152,7 @@ QSqlQuery DataQuery::prepared(const QString &statement) const
     QSqlQuery query(m_connection->database());
     query.setForwardOnly(true);
     if (!query.prepare(statement))
-        fail(objectName(), query.lastError());
+        m_connection->throwError(query.lastError());
     for (const auto &binding : m_bindings)
         query.bindValue(binding.first, binding.second);
     return query;
@@ -150,7 +173,7 @@ void DataQuery::open()
         = table.isEmpty() ? m_sql : QStringLiteral("select rowid, * from ") + table + match.captured(2);
     QSqlQuery query = prepared(statement);
     if (!query.exec())
-        fail(objectName(), query.lastError());
+        m_connection->throwError(query.lastError());
     const QSqlRecord record = query.record();
     const int first = table.isEmpty() ? 0 : 1;
     QStringList names;
@@ -180,7 +203,7 @@ int DataQuery::execSql()
     close();
     QSqlQuery query = prepared();
     if (!query.exec())
-        fail(objectName(), query.lastError());
+        m_connection->throwError(query.lastError());
     return query.numRowsAffected();
 }
 
@@ -236,12 +259,12 @@ void DataQuery::updateRow(int row, const QList<QPair<QString, QVariant>> &values
     QSqlQuery query(m_connection->database());
     if (!query.prepare(QStringLiteral("update ") + m_table + QStringLiteral(" set ")
                        + assignments.join(QStringLiteral(", ")) + QStringLiteral(" where rowid = ?")))
-        fail(objectName(), query.lastError());
+        m_connection->throwError(query.lastError());
     for (const auto &entry : values)
         query.addBindValue(entry.second);
     query.addBindValue(m_rowIds[row]);
     if (!query.exec())
-        fail(objectName(), query.lastError());
+        m_connection->throwError(query.lastError());
     for (int i = 0; i < columns.size(); ++i)
         m_rows[row][columns[i]] = values[i].second;
     emit rowChanged(row);

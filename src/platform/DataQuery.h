@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QObject>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlRecord>
 #include <QString>
 #include <QVariant>
@@ -27,6 +28,10 @@ public:
     bool isOpen() const;
     const QString &fileName() const { return m_fileName; }
     QSqlDatabase database() const;
+
+    // Throws Exception saying, in the user's words, what the error means for
+    // this database file (read-only, in use, disk full, or the error itself).
+    [[noreturn]] void throwError(const QSqlError &error) const;
 
     // Runs the function inside one transaction; rolls back and rethrows on failure.
     template<typename F> void inTransaction(F &&work)

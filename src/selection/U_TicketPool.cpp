@@ -81,8 +81,7 @@ void appendRows(DataQuery *query, const QString &tableName, int page, const std:
     qint64 id = (qint64(page) - 1) * TicketPool::TicketsPerPage;
     connection->inTransaction([&] {
         QSqlQuery insert(connection->database());
-        const auto fail
-            = [&] { throw Exception(query->objectName() + QStringLiteral(": ") + insert.lastError().text()); };
+        const auto fail = [&] { connection->throwError(insert.lastError()); };
         if (!insert.prepare(QStringLiteral("insert into ") + tableName + QStringLiteral(" values (?, ?, ?)")))
             fail();
         for (const PageRow &row : rows) {

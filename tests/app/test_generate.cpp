@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QSqlQuery>
 #include <QTest>
 #include <QTimer>
 
@@ -151,6 +152,30 @@ private slots:
             QCOMPARE(folder().read(QStringLiteral("Data/Tickets.Txt")), pool);
             QCOMPARE(iz_Count, 10000);
         }
+    }
+
+    // A database that cannot be written is said so in the user's words, and
+    // the grid goes on showing its page.
+    void aReadOnlyDatabaseLeavesThePageOnScreen()
+    {
+        QTest::mouseClick(frmMaim->RzButton51, Qt::LeftButton);
+        generate();
+        QSqlQuery(DataMod->daConnect->database()).exec(QStringLiteral("PRAGMA query_only = ON"));
+        MessageBox::clearShown();
+        QTest::mouseClick(frmMaim->BitBtnNext, Qt::LeftButton);
+        QCOMPARE(MessageBox::shown().size(), 1);
+        QCOMPARE(MessageBox::shown()[0].text,
+                 QStringLiteral("Cannot save to the database ") + folder().file(QStringLiteral("Data/Quarvel_data.mdb"))
+                     + QStringLiteral(": it is read-only."));
+        QCOMPARE(g_iCurrentPage, 1);
+        QCOMPARE(frmMaim->DBGridEhTickets->model()->columnCount(), 3);
+        QCOMPARE(frmMaim->DBGridEhTickets->model()->rowCount(), 100);
+        QCOMPARE(cell(0, QStringLiteral("ID")), QStringLiteral("1"));
+
+        QSqlQuery(DataMod->daConnect->database()).exec(QStringLiteral("PRAGMA query_only = OFF"));
+        QTest::mouseClick(frmMaim->BitBtnNext, Qt::LeftButton);
+        QCOMPARE(g_iCurrentPage, 2);
+        QCOMPARE(cell(0, QStringLiteral("ID")), QStringLiteral("101"));
     }
 
     // The pool may change between two runs: the next start counts it anew.

@@ -290,6 +290,21 @@ private slots:
         stop();
     }
 
+    // The status shows the product's title until the settings name the program;
+    // both mail commands write to the settings' address.
+    void statusTitleAndMailCommands()
+    {
+        CreateProgramWindows();
+        QCOMPARE(frmMaim->RzFieldStatus->text(), QStringLiteral("Stelvane"));
+        frmMaim->show();
+        QCOMPARE(frmMaim->RzFieldStatus->text(), QStringLiteral("Stelvane For Pick 3/4"));
+        frmMaim->action(QStringLiteral("ContactUs1"))->trigger();
+        frmMaim->action(QStringLiteral("SubmitBug1"))->trigger();
+        QCOMPARE(Shell::recorded().size(), 2);
+        for (const Shell::Launch &launch : Shell::recorded())
+            QCOMPARE(launch.target, QStringLiteral("mailto:support@stelvane.example"));
+    }
+
     void progressBarEndsAtTheLastStep()
     {
         TprogresForm progress;
