@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStatusTipEvent>
 #include <QTimer>
 #include <algorithm>
@@ -124,7 +125,9 @@ QIcon badgeIcon(const QColor &color, const QString &letter)
     return QIcon(pixmap);
 }
 
-// Shows only the named fields of a grid's data source, each at its width.
+// Shows only the named fields of a grid's data source, each as wide as its
+// title and its cells need, but at least the width given; the last one
+// stretches over the rest of the grid's width.
 void showColumns(QTableView *grid, const QList<QPair<QString, int>> &fields)
 {
     auto apply = [grid, fields] {
@@ -136,12 +139,38 @@ void showColumns(QTableView *grid, const QList<QPair<QString, int>> &fields)
             const auto shown
                 = std::find_if(fields.begin(), fields.end(), [&](const auto &f) { return f.first == field; });
             grid->setColumnHidden(column, shown == fields.end());
-            if (shown != fields.end())
-                grid->setColumnWidth(column, shown->second);
+            if (shown == fields.end())
+                continue;
+            // The stretched last column is never made narrower than the width set here.
+            if (field == fields.last().first)
+                grid->setColumnWidth(column,
+                                     std::max(shown->second, grid->horizontalHeader()->sectionSizeHint(column)));
+            else {
+                grid->resizeColumnToContents(column);
+                grid->setColumnWidth(column, std::max(shown->second, grid->columnWidth(column)));
+            }
         }
     };
     QObject::connect(grid->model(), &QAbstractItemModel::modelReset, grid, apply);
     apply();
+}
+
+// The width at which a grid shows every visible column whole beside its
+// scroll bar, its stretched last column at least as wide as given.
+int wholeWidth(const QTableView *grid, int lastColumnWidth)
+{
+    int width = 2 * grid->frameWidth() + grid->verticalScrollBar()->sizeHint().width();
+    const QHeaderView *header = grid->horizontalHeader();
+    int last = -1;
+    for (int visual = 0; visual < header->count(); ++visual) {
+        const int column = header->logicalIndex(visual);
+        if (header->isSectionHidden(column))
+            continue;
+        if (last >= 0)
+            width += grid->columnWidth(last);
+        last = column;
+    }
+    return last < 0 ? width : width + std::max(lastColumnWidth, header->sectionSizeHint(last));
 }
 
 } // namespace
@@ -466,27 +495,42 @@ void TfrmMaim::FormShow()
         // Moving to another column of the ticket grid takes the filter grids off their condition cell.
         connect(DBGridEhTickets->selectionModel(), &QItemSelectionModel::currentColumnChanged, this,
                 [this] { runCommand([this] { DBGridEhTicketsColEnter(); }); });
-        showColumns(DBGridEhTickets,
-                    {{QStringLiteral("ID"), 60}, {QStringLiteral("Tickets"), 130}, {QStringLiteral("Tag"), 40}});
-        for (QTableView *grid : {DBGridEhFBase, DBGridEhAdv1}) {
-            grid->setModel(DataMod->FiltersSource);
-            showColumns(grid,
-                        {{QStringLiteral("ID"), 30},
-                         {QStringLiteral("Checked"), 56},
-                         {QStringLiteral("Condition_Caption"), 150},
-                         {QStringLiteral("Condition"), 70}});
-        }
         for (QTableView *grid : {DBGridEhFBase, DBGridEhAdv1, DBGridEhTickets}) {
             grid->horizontalHeader()->setStretchLastSection(true);
             grid->verticalHeader()->setDefaultSectionSize(20);
             grid->verticalHeader()->hide();
         }
+        showColumns(DBGridEhTickets,
+                    {{QStringLiteral("ID"), 48}, {QStringLiteral("Tickets"), 80}, {QStringLiteral("Tag"), 36}});
+        for (QTableView *grid : {DBGridEhFBase, DBGridEhAdv1}) {
+            grid->setModel(DataMod->FiltersSource);
+            showColumns(grid,
+                        {{QStringLiteral("ID"), 24},
+                         {QStringLiteral("Checked"), 0},
+                         {QStringLiteral("Condition_Caption"), 0},
+                         {QStringLiteral("Condition"), 70}});
+        }
+        fitWorkAreas();
     }
 
     LoadLotterySettings();
     LoadCurrentSet();
     RzPageControl2Change();
     setPositionCaptions(QStringLiteral("Positon"));
+}
+
+void TfrmMaim::fitWorkAreas()
+{
+    // Each area gets what its grid needs to show its columns whole; the
+    // window grows where the two do not fit beside the selection panel, and
+    // is never made smaller than that.
+    const int filters = wholeWidth(DBGridEhFBase, 70) + setup2Area->width() - DBGridEhFBase->width();
+    const int tickets = wholeWidth(DBGridEhTickets, 36) + setup3Area->width() - DBGridEhTickets->width();
+    const int available = RzSplitter1->width() - RzSplitter1->handleWidth();
+    const int missing = std::max(0, filters + tickets - available);
+    setMinimumSize(width() + missing, std::max(height(), minimumSizeHint().height()));
+    resize(minimumSize());
+    RzSplitter1->setSizes({filters, std::max(tickets, available - filters)});
 }
 
 void TfrmMaim::FormClose()

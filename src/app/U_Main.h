@@ -174,6 +174,7 @@ private:
     void showSelectedDrawing(const DrawingsFile &drawings);
     void buildFiltersDefaultValue(const DrawingsFile &drawings);
 
+    void fitWorkAreas();
     void bindFilterGrids();
     void placeConditionEditor();
     void setAllChecked(bool checked);

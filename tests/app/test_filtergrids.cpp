@@ -5,6 +5,7 @@
 #include "U_Globals.h"
 
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 
@@ -57,6 +58,27 @@ private slots:
                                   Qt::Horizontal)
                      .toString(),
                  QStringLiteral("Filter Name"));
+    }
+
+    // At the window's default size both filter pages and the ticket grid show
+    // every column whole: no caption is cut and nothing needs a scroll sideways.
+    void everyColumnShowsWhole()
+    {
+        start();
+        QCoreApplication::processEvents();
+        for (const int page : {0, 1}) {
+            frmMaim->RzPageControl2->setCurrentIndex(page);
+            QTableView *grid = page == 0 ? frmMaim->DBGridEhFBase : frmMaim->DBGridEhAdv1;
+            QCoreApplication::processEvents();
+            QCOMPARE(grid->horizontalScrollBar()->maximum(), 0);
+            const int captions = cell(grid, 0, QStringLiteral("Condition_Caption")).column();
+            for (int row = 0; row < grid->model()->rowCount(); ++row) {
+                const QString caption = grid->model()->index(row, captions).data().toString();
+                QVERIFY2(grid->fontMetrics().horizontalAdvance(caption) < grid->columnWidth(captions),
+                         qPrintable(caption));
+            }
+        }
+        QCOMPARE(frmMaim->DBGridEhTickets->horizontalScrollBar()->maximum(), 0);
     }
 
     void tickingWritesTheRowAndCountsEveryTickedFilter()

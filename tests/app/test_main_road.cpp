@@ -8,6 +8,8 @@
 #include "U_FilterRepForm.h"
 #include "U_Globals.h"
 
+#include <QScrollBar>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QXmlStreamReader>
@@ -128,6 +130,26 @@ private slots:
         QVERIFY(DataMod->QueTickets->isEmpty());
         QTest::mouseClick(frmMaim->BitBtnFiltering, Qt::LeftButton); // an empty page: nothing happens
         QCOMPARE(MessageBox::shown().size(), 1);
+    }
+
+    // The report window shows every column whole, the separator row's included.
+    void reportShowsEveryColumnWhole()
+    {
+        QTest::mouseClick(frmMaim->RzButton51, Qt::LeftButton);
+        QTest::mouseClick(frmMaim->BitBtnBuild, Qt::LeftButton);
+        setFilter(QStringLiteral("The Unit Number Different"), QStringLiteral("1-4"));
+        MessageBox::setNextAnswer(MessageBox::IdNo);
+        closeReportWhenShown();
+        QTest::mouseClick(frmMaim->BitBtnFiltering, Qt::LeftButton);
+        frmMaim->ShowLastFilteringReport1Click();
+        QCoreApplication::processEvents();
+        QTableView *grid = filterrepForm->DBGridEhFBase;
+        QCOMPARE(grid->horizontalScrollBar()->maximum(), 0);
+        QCOMPARE(grid->verticalScrollBar()->maximum(), 0);
+        const QString separator(42, u'=');
+        QVERIFY(grid->fontMetrics().horizontalAdvance(separator) < grid->columnWidth(1));
+        QVERIFY(filterrepForm->width() >= 369 && filterrepForm->height() >= 382);
+        filterrepForm->close();
     }
 
     void reportSavesInThreeKinds()

@@ -6,19 +6,30 @@
 #include "WinColor.h"
 
 #include <QHeaderView>
+#include <QScreen>
+#include <QScrollBar>
 #include <QShowEvent>
 
+#include <algorithm>
+
 TfilterrepForm *filterrepForm = nullptr;
+
+namespace {
+
+const QSize DesignedSize(369, 382);
+
+} // namespace
 
 TfilterrepForm::TfilterrepForm(DataQuery *report, QWidget *owner)
     : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint)
     , m_report(report)
 {
     setupUi(this);
-    setFixedSize(369, 382);
+    setFixedSize(DesignedSize);
     tmpSource = new DataSource(QStringLiteral("tmpSource"), m_report, this);
     DBGridEhFBase->setModel(tmpSource);
     DBGridEhFBase->verticalHeader()->hide();
+    DBGridEhFBase->verticalHeader()->setDefaultSectionSize(DBGridEhFBase->fontMetrics().height() + 6);
     DBGridEhFBase->horizontalHeader()->setStretchLastSection(true);
     DBGridEhFBase->setStyleSheet(QStringLiteral("QTableView { color: %1; } QHeaderView::section { color: navy; }")
                                      .arg(fromWinColor(SelectedDigitColor).name()));
@@ -54,9 +65,26 @@ void TfilterrepForm::FormShow()
     m_report->setSql(QStringLiteral("select * from FilterReport"));
     m_report->open();
     m_report->first();
-    // The separator row is wider than any caption: fixed widths keep the counts in sight.
-    DBGridEhFBase->setColumnWidth(0, 64);
-    DBGridEhFBase->setColumnWidth(1, 190);
+    fitToReport();
+}
+
+void TfilterrepForm::fitToReport()
+{
+    // Every column as wide as its title and cells, the separator row's
+    // included; the grid as large as its rows need, within most of the
+    // screen; the window around it, never smaller than designed.
+    QTableView *grid = DBGridEhFBase;
+    grid->resizeColumnsToContents();
+    int columns = 0;
+    for (int column = 0; column < grid->horizontalHeader()->count(); ++column)
+        columns += grid->columnWidth(column);
+    const int rows = grid->verticalHeader()->defaultSectionSize() * grid->model()->rowCount();
+    const QRect screen = this->screen() ? this->screen()->availableGeometry() : QRect(0, 0, 1024, 768);
+    grid->setMinimumSize(columns + 2 * grid->frameWidth() + grid->verticalScrollBar()->sizeHint().width(),
+                         std::min(rows + grid->horizontalHeader()->sizeHint().height() + 2 * grid->frameWidth(),
+                                  screen.height() * 7 / 10));
+    layout()->activate();
+    setFixedSize(minimumSizeHint().expandedTo(DesignedSize));
 }
 
 void TfilterrepForm::BitBtnCnacelClick()

@@ -30,6 +30,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void fitToReport();
+
     DataQuery *m_report;
 };
 
