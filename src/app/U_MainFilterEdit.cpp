@@ -239,7 +239,7 @@ void TfrmMaim::ClearFiltersValue1Click()
 
 void TfrmMaim::BuildFiltersDefaultValue()
 {
-    buildFiltersDefaultValue(DrawingsFile::read(g_sDrawingsFile));
+    buildFiltersDefaultValue(DrawingsFile::read(g_sDrawingsFile, g_iMaxNumber));
 }
 
 void TfrmMaim::buildFiltersDefaultValue(const DrawingsFile &drawings)

@@ -382,7 +382,7 @@ void TfrmMaim::RzButton85Click()
 
 std::vector<std::vector<int>> TfrmMaim::GetBeforeDrawingsNumbers(int count)
 {
-    return beforeDrawingsNumbers(DrawingsFile::read(g_sDrawingsFile), count, g_iPositions);
+    return beforeDrawingsNumbers(DrawingsFile::read(g_sDrawingsFile, g_iMaxNumber), count, g_iPositions);
 }
 
 void TfrmMaim::Before1Numbers1Click(QAction *sender)

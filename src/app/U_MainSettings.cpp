@@ -28,7 +28,7 @@ void TfrmMaim::LoadLotterySettings()
     g_sDrawingsFile = ProgramFiles::drawingsFile(g_sAppPath, lottery.lotteryFile);
 
     // Read once for the whole load: the defaults of a new folder and the drawings box.
-    const DrawingsFile drawings = DrawingsFile::read(g_sDrawingsFile);
+    const DrawingsFile drawings = DrawingsFile::read(g_sDrawingsFile, g_iMaxNumber);
 
     g_sLotteryPath = ProgramFiles::lotteryFolder(g_sAppPath, g_sLotteryName);
     if (!g_sLotteryPath.isEmpty()) {
@@ -86,7 +86,7 @@ void TfrmMaim::completeLotteryFolder(const DrawingsFile &drawings)
 
 void TfrmMaim::ComboDrawndataChange()
 {
-    showSelectedDrawing(DrawingsFile::read(g_sDrawingsFile));
+    showSelectedDrawing(DrawingsFile::read(g_sDrawingsFile, g_iMaxNumber));
 }
 
 void TfrmMaim::showSelectedDrawing(const DrawingsFile &drawings)

@@ -6,15 +6,19 @@
 
 #include <QFile>
 
-DrawingsFile DrawingsFile::read(const QString &fileName)
+DrawingsFile DrawingsFile::read(const QString &fileName, int maxNumber)
 {
     DrawingsFile drawings;
     drawings.m_fileName = fileName;
+    drawings.m_maxNumber = maxNumber;
     if (!QFile::exists(fileName))
         return drawings;
     bool ok = false;
     drawings.m_lines = FileUtil::loadLines(fileName, &ok);
     drawings.m_status = ok ? Status::Read : Status::Unreadable;
+    // What many editors leave at the end of a file is no drawing.
+    while (!drawings.m_lines.isEmpty() && drawings.m_lines.last().trimmed().isEmpty())
+        drawings.m_lines.removeLast();
     return drawings;
 }
 
@@ -52,11 +56,23 @@ QString DrawingsFile::lineMessage(qsizetype index, const QString &message) const
 
 std::vector<int> DrawingsFile::numbers(qsizetype index) const
 {
+    return numbersOf(index, numbersText(index));
+}
+
+std::vector<int> DrawingsFile::numbersOf(qsizetype index, const QString &text) const
+{
+    std::vector<int> numbers;
     try {
-        return ParseNumberList(numbersText(index));
+        numbers = ParseNumberList(text);
     } catch (const EConvertError &error) {
         throw EConvertError::withMessage(lineMessage(index, error.message()));
     }
+    for (const int n : numbers) {
+        if (n < 0 || n > m_maxNumber)
+            throw EConvertError::withMessage(
+                lineMessage(index, QStringLiteral("the number %1 lies outside 0 to %2").arg(n).arg(m_maxNumber)));
+    }
+    return numbers;
 }
 
 QStringList DrawingsFile::lastNumbersTexts(qsizetype n) const
@@ -71,11 +87,7 @@ QStringList DrawingsFile::lastNumbersTexts(qsizetype n) const
         while (!text.isEmpty() && text.back().unicode() <= 32)
             text.chop(1);
         texts.append(text.toString());
-        try {
-            ParseNumberList(texts.last());
-        } catch (const EConvertError &error) {
-            throw EConvertError::withMessage(lineMessage(i, error.message()));
-        }
+        numbersOf(i, texts.last());
     }
     return texts;
 }

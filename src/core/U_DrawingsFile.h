@@ -1,7 +1,8 @@
 // The drawings file of a lottery: one drawing a line, oldest first; a line is
 // the drawing's label (its date), one blank and the drawn numbers. Every
 // reader of drawings reads them through this, and a drawing that cannot be
-// read is reported with the file and its line: "file: line N: ...".
+// read, or holds a number outside 0 to the lottery's highest number, is
+// reported with the file and its line: "file: line N: ...".
 #pragma once
 
 #include <QString>
@@ -14,9 +15,10 @@ class DrawingsFile
 public:
     DrawingsFile() = default;
 
-    // Reads the whole file (CR LF, LF or CR lines). A missing file, or one
-    // that cannot be read, holds no drawings; status() tells which.
-    static DrawingsFile read(const QString &fileName);
+    // Reads the whole file (CR LF, LF or CR lines) of a lottery whose highest
+    // number is maxNumber; blank lines at its end are no drawings. A missing
+    // file, or one that cannot be read, holds no drawings; status() tells which.
+    static DrawingsFile read(const QString &fileName, int maxNumber);
 
     enum class Status { Missing, Unreadable, Read };
     Status status() const { return m_status; }
@@ -37,18 +39,22 @@ public:
     QStringList labels() const;
     QString numbersText(qsizetype index) const { return numbersTextOf(m_lines.at(index)); }
     // The numbers of a line as ParseNumberList reads its numbers text; throws
-    // EConvertError naming the file and the line.
+    // EConvertError naming the file and the line when it is no number list or
+    // holds a number outside 0 to the highest number.
     std::vector<int> numbers(qsizetype index) const;
     // The numbers texts of the last n drawings (all when fewer), oldest first,
     // without blanks or control characters at either end. Throws EConvertError
-    // naming the file and the line of a text that is no number list.
+    // as numbers() does, for the first of them that it would.
     QStringList lastNumbersTexts(qsizetype n) const;
 
     // "file: line N: message" for the line at the index.
     QString lineMessage(qsizetype index, const QString &message) const;
 
 private:
+    std::vector<int> numbersOf(qsizetype index, const QString &text) const;
+
     QString m_fileName;
+    int m_maxNumber = 0;
     Status m_status = Status::Missing;
     QStringList m_lines;
 };

@@ -1,5 +1,6 @@
 #include "U_Settings.h"
 
+#include "Exception.h"
 #include "IniFile.h"
 
 namespace {
@@ -16,6 +17,18 @@ QString selectionKey(int position)
     return QStringLiteral("SelectedNumbers_%1").arg(position);
 }
 
+void checkRange(const QString &fileName, const char *key, int value, int low, int high, const char *what)
+{
+    if (value < low || value > high)
+        throw Exception(fileName
+                        + QStringLiteral(": [PlayLottery] %1=%2: %3 from %4 to %5.")
+                              .arg(QLatin1String(key))
+                              .arg(value)
+                              .arg(QLatin1String(what))
+                              .arg(low)
+                              .arg(high));
+}
+
 } // namespace
 
 LotterySet readLotterySet(const QString &fileName)
@@ -29,6 +42,9 @@ LotterySet readLotterySet(const QString &fileName)
     set.bonusCount = ini.readInteger(PlayLottery, QStringLiteral("Bouns"), 1);
     set.lotteryFile
         = ini.readString(PlayLottery, QStringLiteral("LotteryFile"), QStringLiteral("Delaware_Midday_Pick-4.dat"));
+    checkRange(fileName, "From", set.maxNumber, 0, MaxHighestNumber, "the highest number of a lottery lies");
+    checkRange(fileName, "Match", set.positions, 1, MaxPositions, "a lottery has positions");
+    checkRange(fileName, "Bouns", set.bonusCount, 0, MaxBonusCount, "a lottery has bonus positions");
     return set;
 }
 

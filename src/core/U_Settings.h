@@ -19,6 +19,15 @@ struct LotterySet
     QString lotteryFile; // the drawings file's name in "Drawings/"
 };
 
+// The program holds lotteries of 1 to 4 positions (the rows of the selection
+// panel), 0 to 10 bonus positions and a highest number from 0 to 79 (the
+// number panel's buttons).
+inline constexpr int MaxPositions = 4;
+inline constexpr int MaxBonusCount = 10;
+inline constexpr int MaxHighestNumber = 79;
+
+// Throws Exception naming the file and the key when a parameter lies outside
+// what the program holds.
 LotterySet readLotterySet(const QString &fileName);
 
 // A lottery's "Current_Set.ini": mostly section LotteryParam.

@@ -82,7 +82,9 @@ void readEntryMemo(const QString &memo, std::vector<int> &rule, ReadHead readHea
     if (s.contains(u'|')) {
         do {
             if (s.startsWith(u'|')) {
-                if (s.indexOf(u'$') == 1)
+                // "|$" ends the entries: looked at in place, not searched for, so
+                // that a memo of many entries is read in one pass.
+                if (s.size() > 1 && s[1] == u'$')
                     break;
                 s = s.mid(1);
             } else if (!s.contains(u'[') && !s.contains(u']')) {

@@ -1,7 +1,8 @@
 // The measures of the filter kinds, as pure functions of their numbers and of
 // the lottery parameters handed to them: the predicates and the measure series
 // take their values from here, so a combination and a past drawing are always
-// measured alike. Nothing here allocates or reads a global. Sums and
+// measured alike. Nothing here reads a global, and nothing allocates unless a
+// measure meets hundreds of values that are not all below 64. Sums and
 // differences keep the program's 32-bit wrap-around. The predicates run once
 // per ticket and filter on answers that follow the random tickets, so the
 // loops avoid branches on the data wherever a mispredicted branch would cost
@@ -9,10 +10,12 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <vector>
 
 // The numbers of a combination at a positions list, read in place: a position
 // below 1 or beyond the numbers is passed over, repeats are kept.
@@ -372,33 +375,33 @@ constexpr int bitCount(std::uint64_t x) noexcept
     return int((x * 0x0101010101010101ULL) >> 56);
 }
 
-// countDistinct for values that do not all lie below 64: each value is
-// compared with those before it.
-template<typename ForEach> int countDistinctByComparing(ForEach forEach)
+// countDistinct for values that do not all lie below 64: they are sorted, so
+// that any values take n log n, in a buffer on the stack unless there are
+// hundreds of them.
+template<typename ForEach> int countDistinctBySorting(std::size_t count, ForEach forEach)
 {
-    int distinct = 0;
-    std::size_t index = 0;
+    constexpr std::size_t OnStack = 256;
+    std::array<int, OnStack> stack;
+    std::vector<int> heap;
+    int *values = stack.data();
+    if (count > OnStack) {
+        heap.resize(count);
+        values = heap.data();
+    }
+    std::size_t n = 0;
     forEach([&](int x) {
-        std::size_t earlier = 0;
-        bool isNew = true;
-        forEach([&](int y) {
-            if (earlier++ == index)
-                return false;
-            isNew = y != x;
-            return isNew;
-        });
-        distinct += isNew ? 1 : 0;
-        ++index;
-        return true;
+        values[n++] = x;
+        return n < count;
     });
-    return distinct;
+    std::sort(values, values + n);
+    return int(std::unique(values, values + n) - values);
 }
 
-// The number of distinct values that forEach hands out, without allocating.
-// forEach(visit) calls visit(value) for every value in order until visit
+// The number of distinct values among the count values that forEach hands
+// out. forEach(visit) calls visit(value) for every value in order until visit
 // returns false. The values are almost always below 64 and are then marked in
 // one word.
-template<typename ForEach> int countDistinct(ForEach forEach)
+template<typename ForEach> int countDistinct(std::size_t count, ForEach forEach)
 {
     std::uint64_t seen = 0;
     std::uint32_t outside = 0;
@@ -407,7 +410,7 @@ template<typename ForEach> int countDistinct(ForEach forEach)
         seen |= std::uint64_t(1) << (x & 63);
         return true;
     });
-    return outside == 0 ? bitCount(seen) : countDistinctByComparing(forEach);
+    return outside == 0 ? bitCount(seen) : countDistinctBySorting(count, forEach);
 }
 
 struct Extremes
@@ -477,7 +480,7 @@ inline std::optional<int> smallestDistance(std::span<const int> v)
 
 inline int differentDistance(std::span<const int> v)
 {
-    return countDistinct([v](auto visit) {
+    return countDistinct(v.empty() ? 0 : v.size() - 1, [v](auto visit) {
         for (std::size_t i = 1; i < v.size(); ++i) {
             if (!visit(distance(v[i - 1], v[i])))
                 return;
@@ -503,7 +506,7 @@ inline int acCount(std::span<const int> v)
         const bool repeats = bitCount(numbers) < int(v.size());
         return bitCount(distances & ~std::uint64_t(1)) + (repeats ? 1 : 0);
     }
-    return countDistinct([v](auto visit) {
+    return countDistinct(v.size() * (v.size() - 1) / 2, [v](auto visit) {
         for (std::size_t i = 0; i < v.size(); ++i) {
             for (std::size_t j = i + 1; j < v.size(); ++j) {
                 if (!visit(distance(v[i], v[j])))
@@ -515,7 +518,7 @@ inline int acCount(std::span<const int> v)
 
 inline int differentNumberCount(std::span<const int> v)
 {
-    return countDistinct([v](auto visit) {
+    return countDistinct(v.size(), [v](auto visit) {
         for (const int n : v) {
             if (!visit(n))
                 return;
@@ -525,7 +528,7 @@ inline int differentNumberCount(std::span<const int> v)
 
 inline int unitDigitDifferent(std::span<const int> v)
 {
-    return countDistinct([v](auto visit) {
+    return countDistinct(v.size(), [v](auto visit) {
         for (const int n : v) {
             if (!visit(unitDigit(n)))
                 return;

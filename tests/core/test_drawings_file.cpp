@@ -9,6 +9,7 @@
 
 #include <QDir>
 
+#include <functional>
 #include <optional>
 
 namespace {
@@ -27,7 +28,7 @@ TEST(DrawingsFile, ReadsTheLabelAndNumbersOfEveryLine)
 {
     TempFolder folder;
     folder.write(QStringLiteral("d.dat"), "3/7/2011 1 0 7\r\n3/8/2011 4 5 6\n3/9/2011\r12/25/2010  2 3 \r\n");
-    const DrawingsFile drawings = DrawingsFile::read(folder.file(QStringLiteral("d.dat")));
+    const DrawingsFile drawings = DrawingsFile::read(folder.file(QStringLiteral("d.dat")), 9);
     EXPECT_EQ(drawings.status(), DrawingsFile::Status::Read);
     EXPECT_EQ(readFailure(drawings), std::nullopt);
     ASSERT_EQ(drawings.count(), 4);
@@ -52,7 +53,7 @@ TEST(DrawingsFile, ReadsTheLabelAndNumbersOfEveryLine)
     EXPECT_EQ(drawings.lastNumbersTexts(1), QStringList {QStringLiteral("2 3")});
     EXPECT_TRUE(drawings.lastNumbersTexts(0).isEmpty());
     folder.write(QStringLiteral("good.dat"), "3/7/2011 1 0 7\r\n3/8/2011  4 5 6 \r\n");
-    EXPECT_EQ(DrawingsFile::read(folder.file(QStringLiteral("good.dat"))).lastNumbersTexts(10),
+    EXPECT_EQ(DrawingsFile::read(folder.file(QStringLiteral("good.dat")), 9).lastNumbersTexts(10),
               (QStringList {QStringLiteral("1 0 7"), QStringLiteral("4 5 6")}));
     try {
         drawings.lastNumbersTexts(2);
@@ -62,11 +63,36 @@ TEST(DrawingsFile, ReadsTheLabelAndNumbersOfEveryLine)
     }
 }
 
+// A number outside the lottery makes the drawing malformed; blank lines at the
+// end of the file are no drawings at all.
+TEST(DrawingsFile, NumbersOutsideTheLotteryAndBlankLinesAtTheEnd)
+{
+    TempFolder folder;
+    folder.write(QStringLiteral("d.dat"), "4/17/2026 2147483647 2 0 3\r\n4/18/2026 1 2 3 9\r\n\r\n  \t\r\n");
+    const QString file = folder.file(QStringLiteral("d.dat"));
+    const DrawingsFile drawings = DrawingsFile::read(file, 9);
+    ASSERT_EQ(drawings.count(), 2);
+    EXPECT_EQ(drawings.labels(), (QStringList {QStringLiteral("4/17/2026"), QStringLiteral("4/18/2026")}));
+    EXPECT_EQ(drawings.numbers(1), (std::vector<int> {1, 2, 3, 9}));
+    EXPECT_EQ(drawings.lastNumbersTexts(1), QStringList {QStringLiteral("1 2 3 9")});
+    const QString outside = file + QStringLiteral(": line 1: the number 2147483647 lies outside 0 to 9");
+    for (const auto &read :
+         std::vector<std::function<void()>> {[&] { drawings.numbers(0); }, [&] { drawings.lastNumbersTexts(2); }}) {
+        try {
+            read();
+            ADD_FAILURE() << "a drawing outside the lottery was handed out";
+        } catch (const EConvertError &error) {
+            EXPECT_EQ(error.message(), outside);
+        }
+    }
+    EXPECT_THROW(DrawingsFile::read(file, 8).numbers(1), EConvertError);
+}
+
 TEST(DrawingsFile, MissingAndUnreadableFilesHoldNoDrawings)
 {
     TempFolder folder;
     const QString missing = folder.file(QStringLiteral("missing.dat"));
-    const DrawingsFile none = DrawingsFile::read(missing);
+    const DrawingsFile none = DrawingsFile::read(missing, 9);
     EXPECT_EQ(none.status(), DrawingsFile::Status::Missing);
     EXPECT_FALSE(none.exists());
     EXPECT_TRUE(none.isEmpty());
@@ -74,14 +100,14 @@ TEST(DrawingsFile, MissingAndUnreadableFilesHoldNoDrawings)
 
     // A folder by the file's name exists but cannot be read as a file.
     ASSERT_TRUE(QDir().mkdir(folder.file(QStringLiteral("folder.dat"))));
-    const DrawingsFile unreadable = DrawingsFile::read(folder.file(QStringLiteral("folder.dat")));
+    const DrawingsFile unreadable = DrawingsFile::read(folder.file(QStringLiteral("folder.dat")), 9);
     EXPECT_EQ(unreadable.status(), DrawingsFile::Status::Unreadable);
     EXPECT_TRUE(unreadable.exists());
     EXPECT_TRUE(unreadable.isEmpty());
     EXPECT_TRUE(readFailure(unreadable));
 
     folder.write(QStringLiteral("empty.dat"), "");
-    const DrawingsFile empty = DrawingsFile::read(folder.file(QStringLiteral("empty.dat")));
+    const DrawingsFile empty = DrawingsFile::read(folder.file(QStringLiteral("empty.dat")), 9);
     EXPECT_EQ(empty.status(), DrawingsFile::Status::Read);
     EXPECT_TRUE(empty.isEmpty());
     EXPECT_EQ(readFailure(empty), std::nullopt);
@@ -94,7 +120,7 @@ TEST(DrawingsFile, EveryShippedDrawingIsADateAndItsDigits)
     ASSERT_EQ(files.size(), 4);
     for (const QString &name : files) {
         SCOPED_TRACE(name.toStdString());
-        const DrawingsFile drawings = DrawingsFile::read(shipped.filePath(name));
+        const DrawingsFile drawings = DrawingsFile::read(shipped.filePath(name), 9);
         ASSERT_EQ(drawings.status(), DrawingsFile::Status::Read);
         ASSERT_GT(drawings.count(), 1000);
         const std::size_t digits = name.contains(QLatin1String("Pick-3")) ? 3 : 4;

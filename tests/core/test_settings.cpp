@@ -1,6 +1,7 @@
 // The settings files as values: the current lottery, a lottery's working
 // state written and read back, and the names that may become a lottery folder.
 
+#include "Exception.h"
 #include "IniFile.h"
 #include "TestSupport.h"
 #include "U_ProgramFiles.h"
@@ -29,6 +30,31 @@ TEST(LotterySettings, ReadsTheCurrentLotteryWithItsDefaults)
     EXPECT_EQ(georgia.positions, 3);
     EXPECT_EQ(georgia.maxNumber, 9);
     EXPECT_EQ(georgia.bonusCount, 1); // not a number: the default
+}
+
+// A lottery the program cannot hold is refused, naming the file and the key.
+TEST(LotterySettings, ParametersOutsideWhatTheProgramHoldsAreRefused)
+{
+    TempFolder folder;
+    const QString file = folder.file(QStringLiteral("Lottery_Set.ini"));
+    const std::pair<const char *, const char *> refused[] = {
+        {"Match=2147483647", "Match=2147483647: a lottery has positions from 1 to 4."},
+        {"Match=0", "Match=0: a lottery has positions from 1 to 4."},
+        {"From=2147483647", "From=2147483647: the highest number of a lottery lies from 0 to 79."},
+        {"From=-1", "From=-1: the highest number of a lottery lies from 0 to 79."},
+        {"Bouns=11", "Bouns=11: a lottery has bonus positions from 0 to 10."},
+    };
+    for (const auto &[entry, message] : refused) {
+        folder.write(QStringLiteral("Lottery_Set.ini"), QByteArray("[PlayLottery]\r\n") + entry + "\r\n");
+        try {
+            readLotterySet(file);
+            ADD_FAILURE() << entry;
+        } catch (const Exception &error) {
+            EXPECT_EQ(error.message(), file + QStringLiteral(": [PlayLottery] ") + QString::fromLatin1(message));
+        }
+    }
+    folder.write(QStringLiteral("Lottery_Set.ini"), "[PlayLottery]\r\nFrom=79\r\nMatch=1\r\nBouns=0\r\n");
+    EXPECT_EQ(readLotterySet(file).maxNumber, 79);
 }
 
 TEST(CurrentSettings, WrittenStateReadsBackAndTheRestOfTheFileStays)

@@ -5,6 +5,8 @@
 
 #include <climits>
 #include <optional>
+#include <random>
+#include <set>
 #include <stdexcept>
 
 namespace {
@@ -108,6 +110,36 @@ INSTANTIATE_TEST_SUITE_P(SameLastDrawn, MeasureTest,
                                          CASE(CheckSameLastDrawn, {}, 0, 9, {1, 2})));
 
 #undef CASE
+
+// The measures that count distinct values agree with a set, for numbers of
+// any size and lists of any length: few small digits take the fast path,
+// large numbers and long lists the other.
+TEST(DistinctCounts, AgreeWithASetForAnyNumbers)
+{
+    std::mt19937 random(64);
+    for (int round = 0; round < 400; ++round) {
+        const int size = std::uniform_int_distribution<int>(0, 60)(random);
+        const int high = round % 2 ? 63 : 1000000;
+        std::vector<int> v(static_cast<std::size_t>(size));
+        for (int &n : v)
+            n = std::uniform_int_distribution<int>(round % 4 == 1 ? -50 : 0, high)(random);
+        std::set<int> numbers(v.begin(), v.end());
+        std::set<int> units;
+        std::set<int> neighbours;
+        std::set<int> pairs;
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            units.insert(measure::unitDigit(v[i]));
+            if (i > 0)
+                neighbours.insert(measure::distance(v[i - 1], v[i]));
+            for (std::size_t j = i + 1; j < v.size(); ++j)
+                pairs.insert(measure::distance(v[i], v[j]));
+        }
+        EXPECT_EQ(measure::differentNumberCount(v), int(numbers.size())) << round;
+        EXPECT_EQ(measure::unitDigitDifferent(v), int(units.size())) << round;
+        EXPECT_EQ(measure::differentDistance(v), int(neighbours.size())) << round;
+        EXPECT_EQ(measure::acCount(v), int(pairs.size())) << round;
+    }
+}
 
 TEST(FilterKinds, EachSimpleKindTestsItsOwnMeasure)
 {

@@ -78,7 +78,7 @@ TEST(BeforeDrawings, DistinctNumbersOfEachPositionInTheLastDrawings)
 {
     TempFolder folder;
     folder.write(QStringLiteral("d.dat"), "1/1/2026 1 2 3 4\r\n1/2/2026 5 2 3 0\r\n1/3/2026 1 9 3 4\r\n");
-    const DrawingsFile drawings = DrawingsFile::read(folder.file(QStringLiteral("d.dat")));
+    const DrawingsFile drawings = DrawingsFile::read(folder.file(QStringLiteral("d.dat")), 9);
     using Lists = std::vector<std::vector<int>>;
     EXPECT_EQ(beforeDrawingsNumbers(drawings, 1, 4), (Lists {{1}, {9}, {3}, {4}}));
     EXPECT_EQ(beforeDrawingsNumbers(drawings, 2, 4), (Lists {{1, 5}, {2, 9}, {3}, {0, 4}}));
@@ -93,7 +93,7 @@ TEST(BeforeDrawings, ShortOrMissingDrawingsAreRefusedInReadingOrder)
     TempFolder folder;
     folder.write(QStringLiteral("d.dat"), "1/1/2026 1 2 3 4\r\n1/2/2026 5 6\r\n");
     const QString file = folder.file(QStringLiteral("d.dat"));
-    const DrawingsFile drawings = DrawingsFile::read(file);
+    const DrawingsFile drawings = DrawingsFile::read(file, 9);
     EXPECT_EQ(thrownMessage([&] { beforeDrawingsNumbers(drawings, 10, 4); }),
               file + QStringLiteral(": line 2: the drawing holds fewer numbers than the lottery has positions"));
     EXPECT_EQ(beforeDrawingsNumbers(drawings, 1, 2), (std::vector<std::vector<int>> {{5}, {6}}));
@@ -101,11 +101,11 @@ TEST(BeforeDrawings, ShortOrMissingDrawingsAreRefusedInReadingOrder)
               QStringLiteral("List index out of bounds (-1)"));
 
     folder.write(QStringLiteral("d.dat"), "1/1/2026 1 2 3 4\r\n1/2/2026 5 x 7 8\r\n");
-    EXPECT_EQ(thrownMessage([&] { beforeDrawingsNumbers(DrawingsFile::read(file), 10, 4); }),
+    EXPECT_EQ(thrownMessage([&] { beforeDrawingsNumbers(DrawingsFile::read(file, 9), 10, 4); }),
               file + QStringLiteral(": line 2: 'x' is not a valid integer value"));
 
     const QString missing = folder.file(QStringLiteral("missing.dat"));
-    EXPECT_EQ(thrownMessage([&] { beforeDrawingsNumbers(DrawingsFile::read(missing), 1, 4); }),
+    EXPECT_EQ(thrownMessage([&] { beforeDrawingsNumbers(DrawingsFile::read(missing, 9), 1, 4); }),
               QStringLiteral("Cannot open file ") + missing);
 }
 
