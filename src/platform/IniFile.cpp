@@ -183,8 +183,10 @@ void IniFile::writeString(const QString &section, const QString &key, const QStr
         bytes += line.bytes;
         bytes += "\r\n";
     }
-    if (m_fileName.isEmpty() || !FileUtil::writeFileAtomically(m_fileName, bytes))
-        throw Exception(QStringLiteral("Unable to write to ") + m_fileName);
+    QString reason;
+    if (m_fileName.isEmpty() || !FileUtil::writeFileAtomically(m_fileName, bytes, &reason))
+        throw Exception(QStringLiteral("Unable to write to ") + m_fileName
+                        + (reason.isEmpty() ? QString() : QStringLiteral(": ") + reason));
 }
 
 void IniFile::writeInteger(const QString &section, const QString &key, int value)

@@ -8,9 +8,13 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/statvfs.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <ostream>
 
 inline void PrintTo(const QByteArray &bytes, std::ostream *out)
@@ -90,4 +94,58 @@ public:
 private:
     rlimit m_old {};
     void (*m_oldHandler)(int) = nullptr;
+};
+
+// A small file system of its own for one test, where the machine allows one
+// to be mounted (as root): what a full disk does to the program's writes.
+class SmallFileSystem
+{
+public:
+    explicit SmallFileSystem(qint64 bytes)
+    {
+        const QByteArray options = "size=" + QByteArray::number(bytes);
+        const QByteArray path = QFile::encodeName(m_dir.path());
+        if (::mount("tmpfs", path.constData(), "tmpfs", 0, options.constData()) == 0)
+            m_mounted = true;
+        else
+            m_whyNot = QStringLiteral("no file system can be mounted here: ") + QString::fromLocal8Bit(strerror(errno));
+    }
+    ~SmallFileSystem()
+    {
+        if (m_mounted)
+            ::umount2(QFile::encodeName(m_dir.path()).constData(), MNT_DETACH);
+    }
+    SmallFileSystem(const SmallFileSystem &) = delete;
+    SmallFileSystem &operator=(const SmallFileSystem &) = delete;
+
+    bool mounted() const { return m_mounted; }
+    const QString &whyNot() const { return m_whyNot; }
+    QString file(const QString &name) const { return m_dir.filePath(name); }
+
+    // Takes up all but about the given number of bytes with a file of its own.
+    void fill(qint64 leaveFree) const
+    {
+        struct statvfs stats
+        {
+        };
+        if (::statvfs(QFile::encodeName(m_dir.path()).constData(), &stats) != 0)
+            return;
+        const qint64 free = qint64(stats.f_bavail) * qint64(stats.f_frsize);
+        QFile filler(file(QStringLiteral("filler")));
+        if (free > leaveFree && filler.open(QIODevice::WriteOnly))
+            filler.write(QByteArray(free - leaveFree, 'f'));
+    }
+
+    // The names in the file system but the filler's: what a failed write left.
+    QStringList entries() const
+    {
+        QStringList names = QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        names.removeAll(QStringLiteral("filler"));
+        return names;
+    }
+
+private:
+    QTemporaryDir m_dir;
+    bool m_mounted = false;
+    QString m_whyNot;
 };
