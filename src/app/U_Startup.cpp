@@ -1,5 +1,6 @@
 #include "U_Startup.h"
 
+#include "FileUtil.h"
 #include "MessageBox.h"
 #include "ProgramFolder.h"
 #include "U_DataMod.h"
@@ -66,6 +67,8 @@ int WinMain()
                          QStringLiteral("Information"), MessageBox::Ok | MessageBox::IconInformation);
         return 0;
     }
+    // What a write of the pool cut short by a kill left beside it is no pool.
+    FileUtil::removeStrayTemporaries(ProgramFiles::ticketsFile(ProgramFolder::path()));
     try {
 
         frmflash = new Tfrmflash;

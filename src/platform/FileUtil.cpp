@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 namespace FileUtil {
@@ -99,6 +101,20 @@ QStringList loadLines(const QString &path, bool *ok)
     if (start < size)
         lines.append(QString::fromUtf8(bytes.constData() + start, size - start));
     return lines;
+}
+
+int removeStrayTemporaries(const QString &path)
+{
+    const QFileInfo target(path);
+    const QRegularExpression stray(QRegularExpression::anchoredPattern(QRegularExpression::escape(target.fileName())
+                                                                       + QStringLiteral("\\.[A-Za-z0-9]{6}")));
+    QDir folder = target.dir();
+    int removed = 0;
+    for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden)) {
+        if (stray.match(name).hasMatch() && folder.remove(name))
+            ++removed;
+    }
+    return removed;
 }
 
 std::unique_ptr<QTemporaryFile> createTempFileIn(const QString &folder, const QString &stem)

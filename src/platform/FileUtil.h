@@ -25,6 +25,11 @@ bool saveLines(const QString &path, const QStringList &lines, QString *error = n
 // The lines of a text file (CR LF, LF or CR); ok is false when it cannot be read.
 QStringList loadLines(const QString &path, bool *ok = nullptr);
 
+// Removes what an interrupted atomic write of the file may have left beside
+// it: files named after it with a dot and six letters or digits. Run it only
+// while no write of that file can be under way. Returns how many it removed.
+int removeStrayTemporaries(const QString &path);
+
 // An open, unique temporary file in the folder, named after the stem
 // ("tmp" gives tmp.XXXXXX); removed when destroyed unless told otherwise.
 std::unique_ptr<QTemporaryFile> createTempFileIn(const QString &folder, const QString &stem);

@@ -104,3 +104,25 @@ TEST(ProgramFolder, IsTheExecutablesFolderUnlessOverridden)
 }
 
 } // namespace
+
+namespace {
+
+TEST(FileUtil, StrayTemporariesBesideAFileAreRemovedAndNothingElse)
+{
+    TempFolder folder;
+    const QStringList kept = {QStringLiteral("Tickets.Txt"),        QStringLiteral("Tickets.Txt.bak"),
+                              QStringLiteral("Tickets.Txt.abc12"),  QStringLiteral("Tickets.Txt.abc1234"),
+                              QStringLiteral("Tickets.Txt.ab-123"), QStringLiteral("Other.Txt.aB3dE9")};
+    for (const QString &name : kept)
+        folder.write(name, "keep");
+    folder.write(QStringLiteral("Tickets.Txt.aB3dE9"), "1k2ktw");
+    folder.write(QStringLiteral("Tickets.Txt.000000"), "");
+    EXPECT_EQ(FileUtil::removeStrayTemporaries(folder.file(QStringLiteral("Tickets.Txt"))), 2);
+    QStringList left = QDir(folder.path()).entryList(QDir::Files);
+    QStringList expected = kept;
+    left.sort();
+    expected.sort();
+    EXPECT_EQ(left, expected);
+}
+
+} // namespace
