@@ -2,6 +2,8 @@
 // printing of Qt strings in test failures, and a stand-in for a full disk.
 #pragma once
 
+#include "Exception.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -15,6 +17,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <optional>
 #include <ostream>
 
 inline void PrintTo(const QByteArray &bytes, std::ostream *out)
@@ -25,6 +28,17 @@ inline void PrintTo(const QByteArray &bytes, std::ostream *out)
 inline void PrintTo(const QString &text, std::ostream *out)
 {
     *out << '"' << text.toStdString() << '"';
+}
+
+// The message of the Exception that the call raises, if any.
+template<typename Call> std::optional<QString> thrownMessage(Call &&call)
+{
+    try {
+        call();
+    } catch (const Exception &error) {
+        return error.message();
+    }
+    return std::nullopt;
 }
 
 class TempFolder
@@ -96,16 +110,16 @@ private:
     void (*m_oldHandler)(int) = nullptr;
 };
 
-// A small file system of its own for one test, where the machine allows one
-// to be mounted (as root): what a full disk does to the program's writes.
-class SmallFileSystem
+// A small file system of its own for one test, mounted on a fresh folder
+// where the machine allows it (as root): what a full disk does to the
+// program's writes.
+class SmallFileSystem : public TempFolder
 {
 public:
     explicit SmallFileSystem(qint64 bytes)
     {
         const QByteArray options = "size=" + QByteArray::number(bytes);
-        const QByteArray path = QFile::encodeName(m_dir.path());
-        if (::mount("tmpfs", path.constData(), "tmpfs", 0, options.constData()) == 0)
+        if (::mount("tmpfs", mountPoint().constData(), "tmpfs", 0, options.constData()) == 0)
             m_mounted = true;
         else
             m_whyNot = QStringLiteral("no file system can be mounted here: ") + QString::fromLocal8Bit(strerror(errno));
@@ -113,14 +127,13 @@ public:
     ~SmallFileSystem()
     {
         if (m_mounted)
-            ::umount2(QFile::encodeName(m_dir.path()).constData(), MNT_DETACH);
+            ::umount2(mountPoint().constData(), MNT_DETACH);
     }
     SmallFileSystem(const SmallFileSystem &) = delete;
     SmallFileSystem &operator=(const SmallFileSystem &) = delete;
 
     bool mounted() const { return m_mounted; }
     const QString &whyNot() const { return m_whyNot; }
-    QString file(const QString &name) const { return m_dir.filePath(name); }
 
     // Takes up all but about the given number of bytes with a file of its own.
     void fill(qint64 leaveFree) const
@@ -128,24 +141,31 @@ public:
         struct statvfs stats
         {
         };
-        if (::statvfs(QFile::encodeName(m_dir.path()).constData(), &stats) != 0)
+        if (::statvfs(mountPoint().constData(), &stats) != 0)
             return;
         const qint64 free = qint64(stats.f_bavail) * qint64(stats.f_frsize);
-        QFile filler(file(QStringLiteral("filler")));
-        if (free > leaveFree && filler.open(QIODevice::WriteOnly))
-            filler.write(QByteArray(free - leaveFree, 'f'));
+        if (free > leaveFree)
+            write(QStringLiteral("filler"), QByteArray(free - leaveFree, 'f'));
     }
 
     // The names in the file system but the filler's: what a failed write left.
     QStringList entries() const
     {
-        QStringList names = QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        QStringList names = QDir(path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
         names.removeAll(QStringLiteral("filler"));
         return names;
     }
 
+    // Whether the call fails for want of space, naming the cause.
+    template<typename Call> static bool failsForWantOfSpace(Call &&call)
+    {
+        const std::optional<QString> message = thrownMessage(call);
+        return message && message->contains(QStringLiteral("No space left on device"));
+    }
+
 private:
-    QTemporaryDir m_dir;
+    QByteArray mountPoint() const { return QFile::encodeName(path()); }
+
     bool m_mounted = false;
     QString m_whyNot;
 };

@@ -1,7 +1,6 @@
 // A result grid saved on a full disk: the old file stays whole and the error
-// says why.
+// says why, in each of the three kinds.
 
-#include "Exception.h"
 #include "TestSupport.h"
 #include "U_GridExport.h"
 
@@ -17,25 +16,13 @@ TEST(FullDisk, AGridExportLeavesTheOldFileAndSaysWhy)
     const QString target = disk.file(QStringLiteral("report.html"));
     GridContent grid {{QStringLiteral("No")}, {{QStringLiteral("1")}}};
     GridExport::write(target, grid, GridExport::Html);
-    const QByteArray before = [&] {
-        QFile file(target);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }();
+    const QByteArray old = disk.read(QStringLiteral("report.html"));
     disk.fill(512);
     for (int row = 0; row < 4000; ++row)
         grid.rows.push_back({QString::number(row)});
-    for (const int kind : {GridExport::Text, GridExport::Excel, GridExport::Html}) {
-        try {
-            GridExport::write(target, grid, kind);
-            ADD_FAILURE() << "a grid was saved on a full disk: kind " << kind;
-        } catch (const Exception &error) {
-            EXPECT_TRUE(error.message().contains(QStringLiteral("No space left on device")))
-                << error.message().toStdString();
-        }
-    }
-    QFile file(target);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), before);
+    for (const int kind : {GridExport::Text, GridExport::Excel, GridExport::Html})
+        EXPECT_TRUE(SmallFileSystem::failsForWantOfSpace([&] { GridExport::write(target, grid, kind); })) << kind;
+    EXPECT_EQ(disk.read(QStringLiteral("report.html")), old);
     EXPECT_EQ(disk.entries(), QStringList {QStringLiteral("report.html")});
 }
 

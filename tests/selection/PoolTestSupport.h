@@ -67,14 +67,3 @@ inline std::vector<Ticket> readTickets(const QString &fileName)
     }
     return tickets;
 }
-
-// The message of the Exception that the call raises, if any.
-template<typename Call> std::optional<QString> thrownMessage(Call &&call)
-{
-    try {
-        call();
-    } catch (const Exception &error) {
-        return error.message();
-    }
-    return std::nullopt;
-}
