@@ -23,14 +23,6 @@ namespace {
 
 const QString NumbersFileFilter = QStringLiteral("Numbers file(*.Num)|*.Num");
 
-QString selectionLine(const QStringList &entries)
-{
-    QString line;
-    for (const QString &entry : entries)
-        line += entry + u' ';
-    return line;
-}
-
 } // namespace
 
 void TfrmMaim::bindSelectionPanel()
@@ -312,18 +304,10 @@ void TfrmMaim::RzComboBox4Change()
 
 void TfrmMaim::SaveSelectedNumbers1Click()
 {
-    QStringList lines;
-    for (const QStringList &list : g_vSelected)
-        lines.append(selectionLine(list));
     expSaveDialog.setFilter(NumbersFileFilter);
     if (!expSaveDialog.execute())
         return;
-    QString name = expSaveDialog.fileName();
-    if (!name.endsWith(QLatin1String(".Num"), Qt::CaseSensitive))
-        name += QStringLiteral(".Num");
-    QString error;
-    if (!FileUtil::saveLines(name, lines, &error))
-        throw Exception(QStringLiteral("Cannot create file \"") + name + QStringLiteral("\". ") + error);
+    writeSelectionFile(selectionFileName(expSaveDialog.fileName()), g_vSelected);
 }
 
 void TfrmMaim::LoadSelectedNumbers1Click()
@@ -331,25 +315,14 @@ void TfrmMaim::LoadSelectedNumbers1Click()
     impOpenDialog.setFilter(NumbersFileFilter);
     if (!impOpenDialog.execute())
         return;
-    const QString name = impOpenDialog.fileName();
-    bool ok = false;
-    const QStringList lines = FileUtil::loadLines(name, &ok);
-    if (!ok)
-        throw Exception(QStringLiteral("Cannot open file \"") + name + QStringLiteral("\"."));
-
     // Every line is read before anything changes: a file that is not a
     // selection file leaves the selection as it was.
-    std::vector<int> lists[4];
-    for (int p = 0; p < 4 && p < lines.size(); ++p) {
-        try {
-            lists[p] = ParseNumberList(lines[p].trimmed());
-        } catch (const EConvertError &error) {
-            MessageBox::show(this,
-                             QStringLiteral("\"") + name
-                                 + QStringLiteral("\" is no selection file: line %1: ").arg(p + 1) + error.message(),
-                             QStringLiteral("Error"), MessageBox::Ok | MessageBox::IconInformation);
-            return;
-        }
+    Selections lists;
+    try {
+        lists = readSelectionFile(impOpenDialog.fileName());
+    } catch (const EConvertError &error) {
+        MessageBox::show(this, error.message(), QStringLiteral("Error"), MessageBox::Ok | MessageBox::IconInformation);
+        return;
     }
 
     RzButton83->click();
@@ -358,7 +331,7 @@ void TfrmMaim::LoadSelectedNumbers1Click()
     RzButton49->click();
     RzButton83->click();
     for (int p = 0; p < 4; ++p)
-        markSelected(p + 1, lists[p]);
+        markSelected(p + 1, lists[std::size_t(p)]);
 }
 
 void TfrmMaim::GenRzPageControlChange()

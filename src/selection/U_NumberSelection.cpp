@@ -57,6 +57,44 @@ QStringList makeRandomLines(int count, int positions)
     return lines;
 }
 
+QString selectionFileName(const QString &chosen)
+{
+    return chosen.endsWith(QLatin1String(".Num"), Qt::CaseSensitive) ? chosen : chosen + QStringLiteral(".Num");
+}
+
+void writeSelectionFile(const QString &fileName, const std::array<QStringList, 4> &selections)
+{
+    QStringList lines;
+    for (const QStringList &entries : selections) {
+        QString line;
+        for (const QString &entry : entries)
+            line += entry + u' ';
+        lines.append(line);
+    }
+    QString error;
+    if (!FileUtil::saveLines(fileName, lines, &error))
+        throw Exception(QStringLiteral("Cannot create file \"") + fileName + QStringLiteral("\". ") + error);
+}
+
+Selections readSelectionFile(const QString &fileName)
+{
+    bool ok = false;
+    const QStringList lines = FileUtil::loadLines(fileName, &ok);
+    if (!ok)
+        throw Exception(QStringLiteral("Cannot open file \"") + fileName + QStringLiteral("\"."));
+    Selections selections;
+    for (int p = 0; p < 4 && p < lines.size(); ++p) {
+        try {
+            selections[std::size_t(p)] = ParseNumberList(lines[p].trimmed());
+        } catch (const EConvertError &error) {
+            throw EConvertError::withMessage(QStringLiteral("\"") + fileName
+                                             + QStringLiteral("\" is no selection file: line %1: ").arg(p + 1)
+                                             + error.message());
+        }
+    }
+    return selections;
+}
+
 bool holdsRandomLines(const QString &fileName)
 {
     const QStringList lines = FileUtil::loadLines(fileName);

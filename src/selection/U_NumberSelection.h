@@ -29,6 +29,23 @@ QStringList makeRandomLines(int count, int positions);
 // it is missing, cannot be read, or holds nothing but blanks.
 bool holdsRandomLines(const QString &fileName);
 
+// ".Num" selection files: line p holds the selection of position p as a
+// number list, every entry followed by a blank.
+using Selections = std::array<std::vector<int>, 4>;
+
+// The name a selection file is saved under: ".Num" is appended unless the
+// name already ends in exactly ".Num".
+QString selectionFileName(const QString &chosen);
+
+// Writes the four selections (the entries as they stand) whole. Throws
+// Exception when the file cannot be written.
+void writeSelectionFile(const QString &fileName, const std::array<QStringList, 4> &selections);
+
+// Reads the selections of the first four lines; missing lines are empty
+// selections. Throws Exception when the file cannot be read, and
+// EConvertError naming the file and the line that is no number list.
+Selections readSelectionFile(const QString &fileName);
+
 // Per position 1 to positions, the distinct numbers that stood there in the
 // last count drawings, ascending. The drawings are read newest first; the
 // first that is missing ("List index out of bounds (-1)"), is no number list

@@ -87,6 +87,35 @@ TEST(BeforeDrawings, DistinctNumbersOfEachPositionInTheLastDrawings)
               QStringLiteral("List index out of bounds (-1)"));
 }
 
+TEST(SelectionFiles, WrittenSelectionsReadBackAndAFileThatIsNoneChangesNothing)
+{
+    TempFolder folder;
+    EXPECT_EQ(selectionFileName(QStringLiteral("a")), QStringLiteral("a.Num"));
+    EXPECT_EQ(selectionFileName(QStringLiteral("a.Num")), QStringLiteral("a.Num"));
+    EXPECT_EQ(selectionFileName(QStringLiteral("a.num")), QStringLiteral("a.num.Num"));
+    const QString file = folder.file(QStringLiteral("mine.Num"));
+    writeSelectionFile(file,
+                       {QStringList {QStringLiteral("1"), QStringLiteral("3")}, QStringList(),
+                        QStringList {QStringLiteral("7"), QStringLiteral("7")}, QStringList {QStringLiteral("0")}});
+    EXPECT_EQ(folder.read(QStringLiteral("mine.Num")), QByteArray("1 3 \r\n\r\n7 7 \r\n0 \r\n"));
+    EXPECT_EQ(readSelectionFile(file), (Selections {{{1, 3}, {}, {7, 7}, {0}}}));
+
+    // Missing lines are empty selections; a line that is no number list is named.
+    folder.write(QStringLiteral("short.Num"), "5 6\r\n");
+    EXPECT_EQ(readSelectionFile(folder.file(QStringLiteral("short.Num"))), (Selections {{{5, 6}, {}, {}, {}}}));
+    folder.write(QStringLiteral("bad.Num"), "1\r\n2\r\nthree\r\n");
+    try {
+        readSelectionFile(folder.file(QStringLiteral("bad.Num")));
+        ADD_FAILURE() << "a file that is no selection file was read";
+    } catch (const EConvertError &error) {
+        EXPECT_EQ(error.message(),
+                  QStringLiteral("\"") + folder.file(QStringLiteral("bad.Num"))
+                      + QStringLiteral("\" is no selection file: line 3: 'three' is not a valid integer value"));
+    }
+    EXPECT_EQ(thrownMessage([&] { readSelectionFile(folder.file(QStringLiteral("none.Num"))); }),
+              QStringLiteral("Cannot open file \"") + folder.file(QStringLiteral("none.Num")) + QStringLiteral("\"."));
+}
+
 // The drawings are read newest first, and the first that cannot be read ends the reading.
 TEST(BeforeDrawings, ShortOrMissingDrawingsAreRefusedInReadingOrder)
 {
