@@ -117,6 +117,11 @@ TEST_F(FilteringRunTest, PageMarksAreWrittenAnewAndNumberBytesStay)
     EXPECT_EQ(run(QByteArray("1k2kyw", 6) + QByteArray("\n3k4kywp"), QStringLiteral("AND"), none),
               QByteArray("1k2ktwp"));
     EXPECT_EQ(run(QByteArray(), QStringLiteral("AND"), none), QByteArray());
+    // A mark inside a number, which no writer makes, drops the number's text for
+    // the judging; its bytes stay as they were.
+    std::vector<TFilters_Structure> odd = {oddCount({0})};
+    odd[0].Positions = {1};
+    EXPECT_EQ(run("3tkw", QStringLiteral("AND"), odd), QByteArray("3ktwp"));
 }
 
 TEST_F(FilteringRunTest, AbortLeavesTheRestOfThePoolAsItWas)

@@ -119,6 +119,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "$8[1 2][1]|$1AND",
                   {.numbers = {{8}}, .positions = {{1, 2}}, .values = {{1}}, .rule = {MatchAll}}},
         MemoCase {Parser::Adv22, "$A[1 2][1]|$1AND", {.rule = {MatchAll}}},
+        // After a "|" a "$" begins the tail, so a later head cannot begin with one:
+        // the flag 8 is no 1, so the rule is every entry.
+        MemoCase {Parser::Group,
+                  "1[1 ][0]|$8[1 ][0]|$1OR",
+                  {.numbers = {{1}}, .positions = {{1}}, .values = {{0}}, .rule = {MatchAll}}},
         // Heads of another kind, case or spacing name no sub-kind and add no entry.
         MemoCase {Parser::Adv23,
                   "Number Sum[1][5]|High[2][3]|Prime Sum[3][2]|$1AND",
