@@ -49,7 +49,7 @@ std::vector<int> filteringRule(const QString &ruleText)
 
 FilteringOutcome FilterTicketPool(const QString &poolFile, const std::vector<int> &rule,
                                   std::vector<TFilters_Structure> &filters, const LotteryParameters &lottery,
-                                  const std::atomic<bool> &abort)
+                                  const std::atomic<bool> &abort, FilteringParallelism)
 {
     FilteringOutcome outcome;
     FileMapping mapping;

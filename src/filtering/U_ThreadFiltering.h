@@ -31,12 +31,20 @@ struct FilteringOutcome
     int failed = 0; // tickets marked failed
 };
 
+// How a run spreads its work: the pool is cut at ticket ends into chunks of
+// about chunkBytes, which up to `threads` threads judge side by side.
+struct FilteringParallelism
+{
+    int threads = 0; // 0: as many as the processor runs at once, at most 8
+    qint64 chunkBytes = 0; // 0: chosen from the size of the pool and the threads
+};
+
 // Rewrites the pool file. The filters' HitCount members count the hits. On
 // an abort the tickets not yet judged keep the marks they had. Throws
 // Exception on failure, and the pool then stays as it was.
 FilteringOutcome FilterTicketPool(const QString &poolFile, const std::vector<int> &rule,
                                   std::vector<TFilters_Structure> &filters, const LotteryParameters &lottery,
-                                  const std::atomic<bool> &abort);
+                                  const std::atomic<bool> &abort, FilteringParallelism parallelism = {});
 
 // Empties table FilterReport and writes the rows of a run: one per filter,
 // the separator and the four totals.
