@@ -1,8 +1,9 @@
-// A database with the ticket table, in a fresh folder of its own, for the
-// benchmarks of the page loader.
+// A database file in a fresh folder of its own, with the ticket page table
+// set up as the program sets it up, for the benchmarks of the page loader.
 #pragma once
 
 #include "DataQuery.h"
+#include "U_PageTable.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -19,7 +20,6 @@ struct TicketTable
         const QString database = dir.filePath(QStringLiteral("bench.mdb"));
         QFile(database).open(QIODevice::WriteOnly);
         connection.open(database);
-        query.setSql(QStringLiteral("CREATE TABLE Tickets (ID INTEGER, Tickets TEXT, Tag TEXT)"));
-        query.execSql();
+        preparePageTable(connection);
     }
 };

@@ -34,8 +34,9 @@ struct Fixture
     QString master = dir.filePath(QStringLiteral("master.Txt"));
     QString pool = dir.filePath(QStringLiteral("Tickets.Txt"));
     QString copy = dir.filePath(QStringLiteral("copy.Txt"));
-    // The database on the disk, as the program keeps it, and in memory, where
-    // committing a page costs no wait for the disk.
+    // The database file on the disk, as the program keeps it, and in memory.
+    // The page table lives in memory with either, so a page view that waits
+    // for the disk shows as a gap between the two.
     TicketTable onDisk {QDir::tempPath()};
     TicketTable inMemory {QStringLiteral("/dev/shm")};
 

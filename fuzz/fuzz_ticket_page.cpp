@@ -1,18 +1,18 @@
 // LoadTicketPage on any pool bytes: the rows it loads for a page are the
 // tickets between that page's marks in a reading from the first byte, with
 // their IDs, numbers and marks; the loader's short cut to a page deep in the
-// pool must not change them. The ticket table lives in an SQLite file of the
-// scratch folder, made from the program's own schema.
+// pool must not change them. The ticket table is the program's own page
+// table, set up on a database file of the scratch folder.
 
 #include "DataQuery.h"
 #include "Exception.h"
 #include "FuzzSupport.h"
 #include "PoolReference.h"
+#include "U_PageTable.h"
 #include "U_TicketPool.h"
 
 #include <QCoreApplication>
-#include <QSqlDatabase>
-#include <QSqlQuery>
+#include <QFile>
 
 #include <algorithm>
 #include <memory>
@@ -37,9 +37,8 @@ QString dump(const std::vector<Row> &rows)
         + QStringLiteral(" (%1 rows)").arg(rows.size());
 }
 
-// The Tickets table in a fresh database file, opened through the program's
-// own connection, with the syncing to disk that a scratch file does not need
-// turned off.
+// The program's own page table, on the program's own connection to a fresh
+// database file.
 struct TicketTable
 {
     std::unique_ptr<DataConnection> connection;
@@ -48,26 +47,13 @@ struct TicketTable
     TicketTable()
     {
         const QString file = scratchFile(QStringLiteral("Quarvel_data.mdb"));
-        QFile schemaFile(QStringLiteral(STELVANE_SOURCE_DIR "/data/tables/Tickets.sql"));
-        if (!schemaFile.open(QIODevice::ReadOnly))
-            fail("cannot read data/tables/Tickets.sql");
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("setup"));
-            db.setDatabaseName(file);
-            if (!db.open() || !QSqlQuery(db).exec(QString::fromUtf8(schemaFile.readAll())))
-                fail("cannot make the ticket table");
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("setup"));
-
+        if (!QFile(file).open(QIODevice::WriteOnly))
+            fail("cannot make the database file");
         connection = std::make_unique<DataConnection>(QStringLiteral("fuzz"));
         connection->open(file);
+        preparePageTable(*connection);
         query = std::make_unique<DataQuery>(QStringLiteral("QueTickets"), connection.get(),
                                             QStringLiteral("select * from Tickets"));
-        for (const char *pragma : {"PRAGMA synchronous=OFF", "PRAGMA journal_mode=MEMORY"}) {
-            query->setSql(QString::fromLatin1(pragma));
-            query->execSql();
-        }
     }
 
     [[noreturn]] static void fail(const char *what)

@@ -1,6 +1,7 @@
 #include "U_DataMod.h"
 
 #include "ProgramFolder.h"
+#include "U_PageTable.h"
 #include "U_ProgramFiles.h"
 
 TDataMod *DataMod = nullptr;
@@ -46,4 +47,5 @@ void TDataMod::DataModuleCreate()
 {
     // SQLite keeps no database password; the file is opened as it stands.
     daConnect->open(mainDatabaseFile());
+    preparePageTable(*daConnect);
 }

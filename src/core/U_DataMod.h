@@ -1,6 +1,7 @@
 // The data module: the two database connections and the query objects that
 // the whole program shares. Created at start-up right after the main window;
-// its creation opens the main database, and it lives until the program ends.
+// its creation opens the main database and sets up the ticket page table on
+// that connection (U_PageTable.h), and it lives until the program ends.
 // A query is shared scratch: a user sets its SQL, opens or executes it, and
 // leaves it for the next user.
 #pragma once

@@ -1,6 +1,6 @@
 // The ticket pool as the page view sees it: the number of pages and tickets
 // of a pool file, and the loader that copies one page of 100 tickets into the
-// ticket table of the database for the ticket grid.
+// page table of the ticket grid (U_PageTable.h).
 #pragma once
 
 #include <QString>

@@ -9,6 +9,7 @@
 #include "U_GotoPage.h"
 #include "generalunit.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -176,6 +177,38 @@ private slots:
         QTest::mouseClick(frmMaim->BitBtnNext, Qt::LeftButton);
         QCOMPARE(g_iCurrentPage, 2);
         QCOMPARE(cell(0, QStringLiteral("ID")), QStringLiteral("101"));
+    }
+
+    // The page on screen is kept in memory: generating and paging write
+    // nothing to the user's database, and the next start, with an empty page
+    // table, opens again on the page saved at closing.
+    void pagingLeavesTheDatabaseAsItIsAndTheNextStartReturnsToThePage()
+    {
+        const QString database = folder().file(QStringLiteral("Data/Quarvel_data.mdb"));
+        const FileState before = FileState::of(database);
+        QTest::mouseClick(frmMaim->RzButton51, Qt::LeftButton);
+        generate();
+        for (QAbstractButton *button : {frmMaim->BitBtnNext, frmMaim->BitBtnNext, frmMaim->BitBtnNext,
+                                        frmMaim->BitBtnPrior, frmMaim->BitBtnNext, frmMaim->BitBtnPrior})
+            QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(g_iCurrentPage, 3);
+        const FileState after = FileState::of(database);
+        QVERIFY(after.bytes == before.bytes);
+        QCOMPARE(after.modifiedNs, before.modifiedNs);
+        QCOMPARE(after.companions, before.companions);
+        stop();
+
+        start();
+        QCOMPARE(g_iCurrentPage, 3);
+        QCOMPARE(frmMaim->DBGridEhTickets->toolTip(), QStringLiteral("Current Page: 3"));
+        QCOMPARE(frmMaim->DBGridEhTickets->model()->rowCount(), 100);
+        QCOMPARE(cell(0, QStringLiteral("ID")), QStringLiteral("201"));
+        QCOMPARE(cell(0, QStringLiteral("Tickets")), QStringLiteral("0 2 0 0"));
+        QCOMPARE(cell(99, QStringLiteral("ID")), QStringLiteral("300"));
+        QCOMPARE(DataMod->QueTickets->currentRow(), 0);
+        DataMod->tmpQuery->setSql(QStringLiteral("select count(*) as n from main.Tickets"));
+        DataMod->tmpQuery->open();
+        QCOMPARE(DataMod->tmpQuery->text(0, QStringLiteral("n")), QStringLiteral("0"));
     }
 
     // The pool may change between two runs: the next start counts it anew.

@@ -1,5 +1,6 @@
 // Test helpers: a fresh folder for one test, removed afterwards, readable
-// printing of Qt strings in test failures, and a stand-in for a full disk.
+// printing of Qt strings in test failures, the state of a file as writes
+// change it, and a stand-in for a full disk.
 #pragma once
 
 #include "Exception.h"
@@ -7,11 +8,13 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <QTemporaryDir>
 
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 
 #include <cerrno>
@@ -83,6 +86,32 @@ public:
 
 private:
     QTemporaryDir m_dir;
+};
+
+// What any write to a file shows: its bytes, its modification time to the
+// nanosecond, and the names beside it that begin with its name (a database's
+// journal, write-ahead log and shared memory).
+struct FileState
+{
+    QByteArray bytes;
+    qint64 modifiedNs = -1;
+    QStringList companions;
+
+    static FileState of(const QString &path)
+    {
+        FileState state;
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            state.bytes = file.readAll();
+        struct stat status
+        {
+        };
+        if (::stat(QFile::encodeName(path).constData(), &status) == 0)
+            state.modifiedNs = qint64(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
+        const QFileInfo info(path);
+        state.companions = info.dir().entryList({info.fileName() + u'*'}, QDir::Files | QDir::Hidden, QDir::Name);
+        return state;
+    }
 };
 
 // While it lives, writes past the given file size fail, as on a full disk.

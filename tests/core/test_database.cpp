@@ -4,12 +4,14 @@
 #include "TestSupport.h"
 #include "U_DataMod.h"
 #include "U_DbSetup.h"
+#include "U_PageTable.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QSet>
+#include <QSqlQuery>
 
 #include <memory>
 
@@ -259,6 +261,58 @@ TEST(DatabaseSetup, ABadScriptLeavesTheDatabaseAsItWas)
                               QStringLiteral("INSERT INTO nowhere VALUES (1)")};
     EXPECT_THROW(ensureTables(db, {good, broken}), Exception);
     EXPECT_EQ(ensureTables(db, {good}), QStringList {QStringLiteral("a")}) << "the failed run created nothing";
+}
+
+// The rows a statement gives, each row's values joined by "|".
+QStringList statementRows(const DataConnection &connection, const QString &sql)
+{
+    QSqlQuery query(connection.database());
+    EXPECT_TRUE(query.exec(sql)) << sql.toStdString();
+    QStringList rows;
+    while (query.next()) {
+        QStringList values;
+        for (int i = 0; i < query.record().count(); ++i)
+            values.append(query.value(i).toString());
+        rows.append(values.join(u'|'));
+    }
+    return rows;
+}
+
+QString readSource(const char *path)
+{
+    QFile file(QStringLiteral(STELVANE_SOURCE_DIR "/") + QLatin1String(path));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path;
+    return QString::fromUtf8(file.readAll());
+}
+
+// The page table stands in for the file's table "Tickets" on its connection:
+// same columns as the delivered schema, kept in memory, and the file's own
+// journal and syncing left as they were.
+TEST(PageTable, ShadowsTheFilesTableInMemoryAndLeavesTheFileSettingsAlone)
+{
+    TempFolder folder;
+    const QString db = folder.file(QStringLiteral("Quarvel_data.mdb"));
+    ensureTables(db, {{readSource("data/tables/Tickets.sql"), QString()}});
+    DataConnection plain(QStringLiteral("plain"));
+    plain.open(db);
+    DataConnection connection(QStringLiteral("page"));
+    connection.open(db);
+    preparePageTable(connection);
+
+    const QStringList fileColumns = statementRows(connection, QStringLiteral("PRAGMA main.table_info(Tickets)"));
+    EXPECT_EQ(fileColumns.size(), 3);
+    EXPECT_EQ(statementRows(connection, QStringLiteral("PRAGMA temp.table_info(Tickets)")), fileColumns);
+    EXPECT_EQ(statementRows(connection, QStringLiteral("PRAGMA temp_store")), QStringList {QStringLiteral("2")});
+    for (const char *setting : {"PRAGMA main.journal_mode", "PRAGMA main.synchronous"})
+        EXPECT_EQ(statementRows(connection, QLatin1String(setting)), statementRows(plain, QLatin1String(setting)))
+            << setting;
+
+    DataQuery query(QStringLiteral("QueTickets"), &connection,
+                    QStringLiteral("insert into Tickets values (1, '1 2 3', ' ')"));
+    query.execSql();
+    EXPECT_EQ(statementRows(connection, QStringLiteral("select count(*) from temp.Tickets")),
+              QStringList {QStringLiteral("1")});
+    EXPECT_EQ(statementRows(plain, QStringLiteral("select count(*) from Tickets")), QStringList {QStringLiteral("0")});
 }
 
 } // namespace

@@ -198,6 +198,26 @@ TEST_F(TicketTableTest, LoaderAppendsToWhatTheTableHoldsAndStandsOnTheLastRow)
     EXPECT_EQ(query->sql(), QStringLiteral("Select * from Tickets"));
 }
 
+// The page table lives in memory: turning pages, each an emptying and a
+// load, leaves the database file and its folder exactly as they were.
+TEST_F(TicketTableTest, PageViewsWriteNothingToTheDatabaseFile)
+{
+    const std::vector<Ticket> tickets = numberedTickets(250);
+    folder.write(QStringLiteral("Data/Tickets.Txt"), poolBytes(tickets));
+    const QString database = folder.file(QStringLiteral("Data/Quarvel_data.mdb"));
+    const FileState before = FileState::of(database);
+    ASSERT_FALSE(before.bytes.isEmpty());
+    for (const int page : {1, 2, 3, 2, 1}) {
+        SCOPED_TRACE(page);
+        clearTable();
+        EXPECT_EQ(load(page), pageRows(tickets, page));
+    }
+    const FileState after = FileState::of(database);
+    EXPECT_TRUE(after.bytes == before.bytes);
+    EXPECT_EQ(after.modifiedNs, before.modifiedNs);
+    EXPECT_EQ(after.companions, before.companions);
+}
+
 // Long pools are passed over to the page asked for; every page must come out
 // as a reading from the first byte gives it, whatever stands where.
 TEST_F(TicketTableTest, EveryPageOfALongPoolLoadsWhatAFullReadingGives)
