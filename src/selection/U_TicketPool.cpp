@@ -9,6 +9,7 @@
 #include <QSqlQuery>
 
 #include <algorithm>
+#include <exception>
 #include <limits>
 #include <vector>
 
@@ -75,6 +76,16 @@ std::vector<PageRow> readPage(const char *begin, const char *end, int page)
     return rows;
 }
 
+// The rows of the page; none for a missing or empty pool. The pool is
+// unmapped again before the rows reach the database.
+std::vector<PageRow> readPoolPage(const QString &fileName, int page)
+{
+    FileMapping pool;
+    if (!mapTicketPool(pool, fileName, PageLoadFailed))
+        return {};
+    return readPage(pool.data(), pool.data() + pool.size(), page);
+}
+
 void appendRows(DataQuery *query, const QString &tableName, int page, const std::vector<PageRow> &rows)
 {
     DataConnection *connection = query->connection();
@@ -129,18 +140,27 @@ void LoadTicketPage(int page, DataQuery *query, const QString &fileName, const Q
 {
     if (!PageTables.contains(tableName))
         throw Exception(QStringLiteral("No ticket page is loaded into the table ") + tableName);
-    query->setSql(QStringLiteral("Select * from ") + tableName);
-    query->open();
 
-    FileMapping pool;
-    if (!mapTicketPool(pool, fileName, PageLoadFailed))
-        return;
-    const std::vector<PageRow> rows = readPage(pool.data(), pool.data() + pool.size(), page);
-    pool.close();
-    if (rows.empty())
-        return;
-    appendRows(query, tableName, page, rows);
-    query->close();
+    std::vector<PageRow> rows;
+    std::exception_ptr failure;
+    try {
+        rows = readPoolPage(fileName, page);
+        if (!rows.empty())
+            appendRows(query, tableName, page, rows);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+
+    // The rows are read once, after they are all in: the grid is reset once per page.
+    query->setSql(QStringLiteral("Select * from ") + tableName);
+    if (failure) {
+        // The grid keeps showing what the table holds; the first failure is the one to tell.
+        try {
+            query->open();
+        } catch (...) { }
+        std::rethrow_exception(failure);
+    }
     query->open();
-    query->last();
+    if (!rows.empty())
+        query->last();
 }

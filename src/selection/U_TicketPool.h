@@ -25,10 +25,12 @@ struct TicketPoolCounts
 // as GetTicketPageCount does.
 TicketPoolCounts countTicketPool(const QString &fileName);
 
-// Reopens the query on "Select * from " + tableName and appends one row per
-// ticket of the page (ID, numbers joined by blanks, Tag " " or "x"), in one
-// transaction; the IDs count on from (page - 1) * 100. Deletes no
-// row. Afterwards the query stands on its last row. A missing or empty pool
-// appends nothing. Throws Exception ("File error!") when the pool cannot be
-// read, and for a table the program does not load pages into.
+// Appends one row per ticket of the page to the table (ID, numbers joined by
+// blanks, Tag " " or "x"), in one transaction; the IDs count on from
+// (page - 1) * 100. Deletes no row. Then opens the query on "Select * from "
+// + tableName, reading the table once, and stands it on its last row when
+// rows were appended. A missing or empty pool appends nothing and leaves the
+// query open on the table as it stands. Throws Exception ("File error!") when
+// the pool cannot be read, the query again left open on the table, and for a
+// table the program does not load pages into.
 void LoadTicketPage(int page, DataQuery *query, const QString &fileName, const QString &tableName);

@@ -10,9 +10,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSqlQuery>
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -216,6 +218,58 @@ TEST_F(TicketTableTest, PageViewsWriteNothingToTheDatabaseFile)
     EXPECT_TRUE(after.bytes == before.bytes);
     EXPECT_EQ(after.modifiedNs, before.modifiedNs);
     EXPECT_EQ(after.companions, before.companions);
+}
+
+// Every reading of the table resets the grid: a load reads it once, whether
+// it appended rows or not.
+TEST_F(TicketTableTest, ALoadReadsTheTableOnceAndStandsOnWhatItAppended)
+{
+    struct Case
+    {
+        const char *name;
+        std::optional<QByteArray> pool;
+        int page;
+        int rows;
+        int currentRow;
+    };
+    const std::vector<Case> cases = {
+        {"a full page", poolBytes(numberedTickets(250)), 2, 100, 99},
+        {"the short last page", poolBytes(numberedTickets(250)), 3, 50, 49},
+        {"a page past the end", poolBytes(numberedTickets(250)), 4, 0, -1},
+        {"an empty pool", QByteArray(), 1, 0, -1},
+        {"no pool", std::nullopt, 1, 0, -1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(pool);
+        if (c.pool)
+            folder.write(QStringLiteral("Data/Tickets.Txt"), *c.pool);
+        clearTable();
+        int readings = 0;
+        const QMetaObject::Connection counting
+            = QObject::connect(query, &DataQuery::reset, [&] { readings += query->isOpen() ? 1 : 0; });
+        LoadTicketPage(c.page, query, pool, QStringLiteral("Tickets"));
+        QObject::disconnect(counting);
+        EXPECT_EQ(readings, 1);
+        EXPECT_TRUE(query->isOpen());
+        EXPECT_EQ(query->recordCount(), c.rows);
+        EXPECT_EQ(query->currentRow(), c.currentRow);
+    }
+}
+
+// A page that cannot be written in leaves the grid on what the table held.
+TEST_F(TicketTableTest, AFailedAppendLeavesTheQueryOpenOnTheTable)
+{
+    folder.write(QStringLiteral("Data/Tickets.Txt"), poolBytes(numberedTickets(250)));
+    query->setSql(QStringLiteral("insert into Tickets values (7, '1 2 3', ' ')"));
+    query->execSql();
+    QSqlQuery(query->connection()->database()).exec(QStringLiteral("PRAGMA query_only = ON"));
+    const std::optional<QString> message = thrownMessage([&] { load(2); });
+    QSqlQuery(query->connection()->database()).exec(QStringLiteral("PRAGMA query_only = OFF"));
+    ASSERT_TRUE(message);
+    EXPECT_TRUE(message->endsWith(QStringLiteral(": it is read-only."))) << message->toStdString();
+    EXPECT_TRUE(query->isOpen());
+    EXPECT_EQ(rows(), (std::vector<Row> {{QStringLiteral("7"), QStringLiteral("1 2 3"), QStringLiteral(" ")}}));
 }
 
 // Long pools are passed over to the page asked for; every page must come out
