@@ -87,11 +87,11 @@ inline std::vector<TFilters_Structure> complexFilters()
     return filters;
 }
 
-// Tickets of four digits and one bonus number.
-inline std::vector<std::vector<int>> tickets(int count)
+// Tickets of four digits and one bonus number, or of as many digits as asked.
+inline std::vector<std::vector<int>> tickets(int count, int numbers = 5)
 {
     std::mt19937 random(2026);
-    std::vector<std::vector<int>> all(std::size_t(count), std::vector<int>(5));
+    std::vector<std::vector<int>> all(std::size_t(count), std::vector<int>(std::size_t(numbers), 0));
     for (auto &ticket : all) {
         for (int &n : ticket)
             n = int(random() % 10);

@@ -1,14 +1,22 @@
 // Filtering: every base and every complex filter evaluated on 10,000 tickets
-// (four digits and a bonus number), and whole runs over pools of 10,000 and
-// 1,200,000 tickets. The evaluations are set against one pass that sums each
-// ticket's numbers, the runs against copying the pool file, in the same run.
+// (four digits and a bonus number), one filter at a time by the plain
+// evaluator and all at once by the compiled program, and whole runs over
+// pools of 10,000 and 1,200,000 tickets. The evaluations are set against one
+// pass that sums each ticket's numbers, the runs against copying the pool
+// file, in the same run.
 
 #include "FileUtil.h"
 #include "FilterFixtures.h"
 #include "RatioReporter.h"
+#include "U_FilterProgram.h"
 #include "U_ThreadFiltering.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <map>
+#include <memory>
 
 namespace {
 
@@ -67,32 +75,89 @@ void EvaluateComplexFilters_Baseline(benchmark::State &state)
     SumTickets(state);
 }
 
+// The same filters through the program a run compiles, all of them at once
+// per ticket, without the cache.
+void judge(benchmark::State &state, const std::vector<TFilters_Structure> &filters)
+{
+    const auto &tickets = someTickets();
+    const LotteryParameters lottery {4, 9, {1, 2, 3, 4}};
+    const std::vector<int> rule {MatchAll};
+    const FilterProgram program(filters, lottery, rule);
+    std::vector<std::uint64_t> hits(std::size_t(program.hitWords()));
+    for (auto _ : state) {
+        int passed = 0;
+        for (const auto &ticket : tickets)
+            passed += program.judge(ticket, hits.data()) ? 1 : 0;
+        benchmark::DoNotOptimize(passed);
+    }
+    state.counters["tickets/s"]
+        = benchmark::Counter(double(tickets.size()), benchmark::Counter::kIsIterationInvariantRate);
+}
+
+void JudgeBaseFilters(benchmark::State &state)
+{
+    judge(state, bench::baseFilters());
+}
+
+void JudgeAllFilters(benchmark::State &state)
+{
+    std::vector<TFilters_Structure> all = bench::baseFilters();
+    for (TFilters_Structure &filter : bench::complexFilters())
+        all.push_back(std::move(filter));
+    judge(state, all);
+}
+
+void JudgeBaseFilters_Baseline(benchmark::State &state)
+{
+    SumTickets(state);
+}
+
+void JudgeAllFilters_Baseline(benchmark::State &state)
+{
+    SumTickets(state);
+}
+
+// The pool and its copy side by side on one file system: tmpfs where the
+// machine has one, so that neither waits for a disk to sync.
+QString poolFolder()
+{
+    const QFileInfo shm(QStringLiteral("/dev/shm"));
+    return shm.isDir() && shm.isWritable() ? shm.filePath() : QDir::tempPath();
+}
+
 struct Pool
 {
-    QTemporaryDir dir;
+    QTemporaryDir dir {poolFolder() + QStringLiteral("/bench_filtering.XXXXXX")};
     QString master = dir.filePath(QStringLiteral("master.Txt"));
     QString pool = dir.filePath(QStringLiteral("Tickets.Txt"));
     QString copy = dir.filePath(QStringLiteral("copy.Txt"));
-    explicit Pool(int tickets) { FileUtil::writeFileAtomically(master, bench::poolBytes(bench::tickets(tickets))); }
+    Pool(int tickets, int numbers)
+    {
+        FileUtil::writeFileAtomically(master, bench::poolBytes(bench::tickets(tickets, numbers)));
+    }
 };
 
-Pool &pool(int tickets)
+Pool &pool(const benchmark::State &state)
 {
-    static Pool small(10000);
-    static Pool large(1200000);
-    return tickets == 10000 ? small : large;
+    static std::map<std::pair<int, int>, std::unique_ptr<Pool>> pools;
+    const std::pair<int, int> key {int(state.range(0)), int(state.range(1))};
+    std::unique_ptr<Pool> &p = pools[key];
+    if (!p)
+        p = std::make_unique<Pool>(key.first, key.second);
+    return *p;
 }
 
 void run(benchmark::State &state, std::vector<TFilters_Structure> filters)
 {
-    Pool &p = pool(int(state.range(0)));
+    Pool &p = pool(state);
     const std::atomic<bool> noAbort {false};
+    const FilteringParallelism parallelism {int(state.range(2)), 0};
     for (auto _ : state) {
         state.PauseTiming();
         FileUtil::copyFileAtomically(p.master, p.pool);
         std::vector<TFilters_Structure> snapshot = filters;
         state.ResumeTiming();
-        FilterTicketPool(p.pool, {MatchAll}, snapshot, LotteryParameters {4, 9, {1, 2, 3, 4}}, noAbort);
+        FilterTicketPool(p.pool, {MatchAll}, snapshot, LotteryParameters {4, 9, {1, 2, 3, 4}}, noAbort, parallelism);
     }
     state.counters["tickets/s"]
         = benchmark::Counter(double(state.range(0)), benchmark::Counter::kIsIterationInvariantRate);
@@ -113,7 +178,7 @@ void RunAllFilters(benchmark::State &state)
 
 void CopyPool(benchmark::State &state)
 {
-    Pool &p = pool(int(state.range(0)));
+    Pool &p = pool(state);
     for (auto _ : state)
         FileUtil::copyFileAtomically(p.master, p.copy);
 }
@@ -128,14 +193,28 @@ void RunAllFilters_Baseline(benchmark::State &state)
     CopyPool(state);
 }
 
+// Pools of 10,000 and 1,200,000 tickets of four digits, and of four digits and
+// a bonus number, judged on one thread and on as many as the machine has.
+void runs(benchmark::internal::Benchmark *b)
+{
+    b->ArgNames({"tickets", "numbers", "threads"});
+    b->ArgsProduct({{10000, 1200000}, {4, 5}, {1, 0}});
+    b->Repetitions(5);
+    b->Unit(benchmark::kMillisecond);
+}
+
 BENCHMARK(EvaluateBaseFilters)->Unit(benchmark::kMillisecond);
 BENCHMARK(EvaluateBaseFilters_Baseline)->Unit(benchmark::kMillisecond);
 BENCHMARK(EvaluateComplexFilters)->Unit(benchmark::kMillisecond);
 BENCHMARK(EvaluateComplexFilters_Baseline)->Unit(benchmark::kMillisecond);
-BENCHMARK(RunBaseFilters)->Arg(10000)->Arg(1200000)->Unit(benchmark::kMillisecond);
-BENCHMARK(RunBaseFilters_Baseline)->Arg(10000)->Arg(1200000)->Unit(benchmark::kMillisecond);
-BENCHMARK(RunAllFilters)->Arg(10000)->Arg(1200000)->Unit(benchmark::kMillisecond);
-BENCHMARK(RunAllFilters_Baseline)->Arg(10000)->Arg(1200000)->Unit(benchmark::kMillisecond);
+BENCHMARK(JudgeBaseFilters)->Unit(benchmark::kMillisecond);
+BENCHMARK(JudgeBaseFilters_Baseline)->Unit(benchmark::kMillisecond);
+BENCHMARK(JudgeAllFilters)->Unit(benchmark::kMillisecond);
+BENCHMARK(JudgeAllFilters_Baseline)->Unit(benchmark::kMillisecond);
+BENCHMARK(RunBaseFilters)->Apply(runs);
+BENCHMARK(RunBaseFilters_Baseline)->Apply(runs);
+BENCHMARK(RunAllFilters)->Apply(runs);
+BENCHMARK(RunAllFilters_Baseline)->Apply(runs);
 
 } // namespace
 

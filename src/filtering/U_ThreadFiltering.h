@@ -31,17 +31,27 @@ struct FilteringOutcome
     int failed = 0; // tickets marked failed
 };
 
-// How a run spreads its work: the pool is cut at ticket ends into chunks of
-// about chunkBytes, which up to `threads` threads judge side by side.
+// How a run spreads its work. The pool is read in blocks of about
+// blockBytes, cut at ticket ends. With three threads or more, one reads the
+// blocks, one writes them in order and the others judge them side by side;
+// with fewer, one thread does it all, block after block.
 struct FilteringParallelism
 {
     int threads = 0; // 0: as many as the processor runs at once, at most 8
-    qint64 chunkBytes = 0; // 0: chosen from the size of the pool and the threads
+    qint64 blockBytes = 0; // 0: 256 KiB
 };
 
-// Rewrites the pool file. The filters' HitCount members count the hits. On
-// an abort the tickets not yet judged keep the marks they had. Throws
+// Rewrites the pool file. The filters' HitCount members count the hits. Throws
 // Exception on failure, and the pool then stays as it was.
+//
+// The abort flag is read at every ticket end. A judge that sees it judges no
+// more: the rest of its block, and every block taken after, are written with
+// the marks they had, and their tickets count no hits. So after an abort the
+// tickets with new marks are, in each block, those before the ticket end at
+// which its judge saw the flag; on one thread that is every ticket before
+// that point of the pool. Side by side, each block being judged when the flag
+// was set keeps new marks up to its own stop, and the blocks already judged
+// keep theirs, even where a block before them was stopped midway.
 FilteringOutcome FilterTicketPool(const QString &poolFile, const std::vector<int> &rule,
                                   std::vector<TFilters_Structure> &filters, const LotteryParameters &lottery,
                                   const std::atomic<bool> &abort, FilteringParallelism parallelism = {});

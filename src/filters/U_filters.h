@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <optional>
 #include <span>
 #include <type_traits>
 #include <vector>
@@ -44,12 +45,18 @@ using IntLists = std::span<const std::vector<int>>;
 using SimplePredicate
     = bool (*)(std::span<const int> v, std::span<const int> allowed, const LotteryParameters &lottery);
 
+// A simple kind's measure of the numbers at the filter's positions; no value
+// where the measure is not defined for them. The kind's predicate passes
+// exactly when the allowed values hold the measure.
+using SimpleMeasure = std::optional<int> (*)(std::span<const int> v, const LotteryParameters &lottery);
+
 struct FilterKind
 {
     int tag;
     const char *name; // nullptr for the place kinds 41 to 44
     int type; // the rows' Condition_Type: 1 simple, 2 and 3 complex
     SimplePredicate predicate; // tags 1 to 21 and 45 only
+    SimpleMeasure measure; // the same tags
 };
 
 // Every kind in tag order; no kind has tag 40.

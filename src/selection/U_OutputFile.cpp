@@ -15,9 +15,12 @@ OutputFile::OutputFile(const QString &fileName)
 
 void OutputFile::put(QByteArrayView bytes)
 {
-    if (Capacity - m_used < bytes.size())
+    // A big piece goes to the file as it is, after what the buffer holds:
+    // copying it into the buffer first would only cost time.
+    const bool direct = bytes.size() >= Capacity / 4;
+    if (direct || Capacity - m_used < bytes.size())
         flush();
-    if (bytes.size() >= Capacity) {
+    if (direct) {
         if (m_file.write(bytes.data(), bytes.size()) != bytes.size())
             fail();
         return;

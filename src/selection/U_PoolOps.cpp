@@ -34,20 +34,15 @@ enum class EmptyPool { IsAnError, IsAPool };
 template<typename Member, typename AtEnd>
 void rewritePool(const QString &fileName, const QString &failMessage, EmptyPool empty, Member &&member, AtEnd &&atEnd)
 {
-    FileMapping pool;
-    const bool hasBytes = mapTicketPool(pool, fileName, failMessage);
-    if (!hasBytes && empty == EmptyPool::IsAnError)
+    TicketPoolBlocks blocks(fileName, failMessage, TicketPoolBlocks::DefaultBlockBytes);
+    if (blocks.size() == 0 && empty == EmptyPool::IsAnError)
         throw Exception(failMessage);
     TicketPoolWriter writer(fileName);
-    if (hasBytes) {
-        TicketPoolReader().read(pool.data(), pool.data() + pool.size(),
-                                [&](const std::vector<int> &numbers, bool passed) {
-                                    member(writer, numbers, passed);
-                                    return true;
-                                });
-    }
+    readTicketPool(blocks, [&](const std::vector<int> &numbers, bool passed) {
+        member(writer, numbers, passed);
+        return true;
+    });
     atEnd(writer);
-    pool.close();
     writer.commit();
 }
 
@@ -184,11 +179,11 @@ void ExportTicketsToText(const QString &fileName, const QString &targetFile)
     // Replacing the pool with its own text lines would lose every ticket.
     if (isSameFile(fileName, targetFile))
         throw Exception(ExportOntoPool + targetFile);
-    FileMapping pool;
-    if (!mapTicketPool(pool, fileName, ReadFileError))
+    TicketPoolBlocks blocks(fileName, ReadFileError, TicketPoolBlocks::DefaultBlockBytes);
+    if (blocks.size() == 0)
         throw Exception(ReadFileError);
     OutputFile target(targetFile);
-    TicketPoolReader().read(pool.data(), pool.data() + pool.size(), [&](const std::vector<int> &numbers, bool) {
+    readTicketPool(blocks, [&](const std::vector<int> &numbers, bool) {
         for (const int number : numbers) {
             target.putNumber(number);
             target.put(' ');
@@ -196,7 +191,6 @@ void ExportTicketsToText(const QString &fileName, const QString &targetFile)
         target.put("\r\n");
         return true;
     });
-    pool.close();
     target.commit();
 }
 

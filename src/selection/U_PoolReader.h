@@ -7,10 +7,14 @@
 #include "FileMapping.h"
 #include "U_PoolFormat.h"
 
+#include <QFile>
 #include <QString>
 
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -75,6 +79,56 @@ private:
     bool m_negative = false;
 };
 
+// Bytes of the pool read into memory, which stays allocated from one block to
+// the next.
+class PoolBlock
+{
+public:
+    char *data() { return m_data.get(); }
+    const char *begin() const { return m_data.get(); }
+    const char *end() const { return m_data.get() + m_size; }
+    qint64 size() const { return m_size; }
+
+private:
+    friend class TicketPoolBlocks;
+    std::unique_ptr<char[]> m_data;
+    qint64 m_size = 0;
+    qint64 m_capacity = 0;
+};
+
+// Reads a pool file in blocks of about blockBytes, for a reading that goes
+// through the whole pool and handles blocks apart. Each block but the last
+// ends just after a ticket end that follows a mark, and after the page mark
+// that follows it if one does: there a reading holds no number text, no
+// numbers and no mark, so a block reads the same on its own as after the
+// blocks before it. The last block holds the rest of the file.
+class TicketPoolBlocks
+{
+public:
+    // Opens the pool; a missing or empty file is a pool without blocks.
+    // Throws Exception(failMessage) when an existing file cannot be opened.
+    TicketPoolBlocks(const QString &fileName, const QString &failMessage, qint64 blockBytes);
+
+    // Blocks that stay in the processor's cache between reading and use.
+    static constexpr qint64 DefaultBlockBytes = qint64(1) << 18;
+
+    // The size of the file, 0 for a missing one.
+    qint64 size() const { return m_file.isOpen() ? m_file.size() : 0; }
+
+    // Reads the next block into block; false after the last. Throws
+    // Exception(failMessage) when the file cannot be read.
+    bool next(PoolBlock &block);
+
+private:
+    void reserve(PoolBlock &block, qint64 size) const;
+
+    QFile m_file;
+    QString m_failMessage;
+    qint64 m_blockBytes;
+    std::vector<char> m_carry; // read after the last block's end
+    bool m_atEnd = false;
+};
+
 namespace PoolReaderDetail {
 
 enum ByteClass : std::uint8_t { Other, Digit, EndOfNumber, Passed, Failed, EndOfTicket, Page, Stop };
@@ -99,6 +153,96 @@ constexpr std::array<std::uint8_t, 256> byteClasses()
 inline constexpr std::array<std::uint8_t, 256> Classes = byteClasses();
 
 } // namespace PoolReaderDetail
+
+namespace TicketPool {
+
+// A ticket of up to five numbers of one digit, each followed by "k", then one
+// mark and the ticket end: nearly every ticket of a pick game's pool. Such a
+// ticket is read from 16 bytes at once instead of byte by byte.
+struct SmallTicket
+{
+    int count; // numbers
+    std::uint32_t digits; // the numbers as the digits of one decimal number
+    bool passed; // the mark
+    int size; // bytes, the mark and the ticket end included
+
+    int number(int i) const
+    {
+        std::uint32_t d = digits;
+        for (int k = count - 1; k > i; --k)
+            d /= 10;
+        return int(d % 10);
+    }
+};
+
+namespace SmallTicketDetail {
+
+// Eight bytes, XORed with "0k0k0k0k": a digit and its "k" become a 16-bit
+// lane holding the digit's value, anything else a lane above 9. The lanes
+// above 9 get their top bit.
+inline std::uint64_t lanesAbove9(std::uint64_t lanes) noexcept
+{
+    constexpr std::uint64_t Tops = 0x8000800080008000ULL;
+    return (((lanes & ~Tops) + 0x7FF67FF67FF67FF6ULL) | lanes) & Tops;
+}
+
+// The first count (1 to 4) lanes' digits as one decimal number: shifted so
+// that the last of them is the top lane, one multiplication sums each digit
+// times its power of ten into the top lane.
+inline std::uint32_t decimalOf(std::uint64_t lanes, int count) noexcept
+{
+    const std::uint64_t digits = (lanes & 0x000F000F000F000FULL) << (16 * (4 - count));
+    return std::uint32_t((digits * 0x03E80064000A0001ULL) >> 48);
+}
+
+} // namespace SmallTicketDetail
+
+// Reads a small ticket from the 16 bytes at q; false when they do not begin
+// with one.
+inline bool readSmallTicket(const char *q, SmallTicket &ticket) noexcept
+{
+    if constexpr (std::endian::native == std::endian::little) {
+        using namespace SmallTicketDetail;
+        constexpr std::uint64_t Pattern = 0x6B306B306B306B30ULL;
+        std::uint64_t x0;
+        std::uint64_t x1;
+        std::memcpy(&x0, q, sizeof x0);
+        std::memcpy(&x1, q + 8, sizeof x1);
+        const std::uint64_t above0 = lanesAbove9(x0 ^ Pattern);
+        int count;
+        std::uint32_t digits;
+        if (above0) {
+            count = std::countr_zero(above0) / 16;
+            digits = count ? decimalOf(x0 ^ Pattern, count) : 0;
+        } else {
+            const std::uint64_t above1 = lanesAbove9(x1 ^ Pattern);
+            count = 4 + (above1 ? std::countr_zero(above1) / 16 : 4);
+            if (count > 5)
+                return false;
+            digits = decimalOf(x0 ^ Pattern, 4);
+            if (count == 5)
+                digits = digits * 10 + std::uint32_t((x1 ^ Pattern) & 0xF);
+        }
+        const unsigned end = unsigned((count < 4 ? x0 >> (16 * count) : x1 >> (16 * (count - 4))) & 0xFFFF);
+        constexpr unsigned Passed = unsigned(PassedMark) | unsigned(TicketEnd) << 8;
+        constexpr unsigned Failed = unsigned(FailedMark) | unsigned(TicketEnd) << 8;
+        if (end != Passed && end != Failed)
+            return false;
+        ticket = {count, digits, end == Passed, 2 * count + 2};
+        return true;
+    } else {
+        int count = 0;
+        std::uint32_t digits = 0;
+        while (count < 6 && unsigned(q[2 * count] - '0') < 10u && q[2 * count + 1] == NumberEnd)
+            digits = digits * 10 + std::uint32_t(q[2 * count++] - '0');
+        if (count > 5 || (q[2 * count] != PassedMark && q[2 * count] != FailedMark) || q[2 * count + 1] != TicketEnd)
+            return false;
+        ticket = {count, digits, q[2 * count] == PassedMark, 2 * count + 2};
+        return true;
+    }
+}
+
+} // namespace TicketPool
 
 class TicketPoolReader
 {
@@ -194,4 +338,19 @@ const char *TicketPoolReader::read(const char *begin, const char *end, OnTicket 
         }
     }
     return end;
+}
+
+// Reads the whole pool ticket by ticket, as TicketPoolReader reads it, from
+// blocks read into memory that is used again and again: cheaper than mapping
+// the file, whose every page costs a fault at its first touch. Throws
+// Exception when the file cannot be read.
+template<typename OnTicket> void readTicketPool(TicketPoolBlocks &blocks, OnTicket &&onTicket)
+{
+    TicketPoolReader reader;
+    PoolBlock block;
+    // One reader for every block: its reading goes on from block to block.
+    while (blocks.next(block)) {
+        if (reader.read(block.begin(), block.end(), onTicket) != block.end())
+            break;
+    }
 }

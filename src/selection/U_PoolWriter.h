@@ -29,19 +29,33 @@ public:
     // a byte that would read back as structure instead of as the number.
     void writeNumberText(QByteArrayView text);
 
-    // A byte of a ticket's numbers as it stands in the pool being rewritten,
-    // number ends included: a rewrite that keeps every number's text as it was.
-    void copyNumberByte(char c) { m_out.put(c); }
-
     // Ends the ticket whose numbers were written.
-    void endTicket(bool passed)
+    void endTicket(bool passed) { m_out.release(putTicketEnd(m_out.claim(MaxTicketEndSize), passed, m_onPage)); }
+
+    // A ticket's end put at `at` in memory: its mark, the ticket end and,
+    // after a page's last ticket, the page mark. onPage counts the tickets of
+    // the page before it and is moved on. Returns the end of what it put.
+    static constexpr int MaxTicketEndSize = 3;
+    static char *putTicketEnd(char *at, bool passed, int &onPage) noexcept
     {
-        m_out.put(passed ? TicketPool::PassedMark : TicketPool::FailedMark);
-        m_out.put(TicketPool::TicketEnd);
-        if (++m_onPage == TicketPool::TicketsPerPage) {
-            m_out.put(TicketPool::PageMark);
-            m_onPage = 0;
+        *at++ = passed ? TicketPool::PassedMark : TicketPool::FailedMark;
+        *at++ = TicketPool::TicketEnd;
+        if (++onPage == TicketPool::TicketsPerPage) {
+            *at++ = TicketPool::PageMark;
+            onPage = 0;
         }
+        return at;
+    }
+
+    // How many tickets of the current page were written.
+    int ticketsOnPage() const { return m_onPage; }
+
+    // Whole tickets formatted in memory, their ends put with putTicketEnd
+    // from ticketsOnPage(), which is then onPageAfter.
+    void writeFormattedTickets(QByteArrayView bytes, int onPageAfter)
+    {
+        m_out.put(bytes);
+        m_onPage = onPageAfter;
     }
 
     void writeTicket(std::span<const int> numbers, bool passed)
@@ -58,13 +72,7 @@ public:
             at = OutputFile::putNumberAt(at, number);
             *at++ = TicketPool::NumberEnd;
         }
-        *at++ = passed ? TicketPool::PassedMark : TicketPool::FailedMark;
-        *at++ = TicketPool::TicketEnd;
-        if (++m_onPage == TicketPool::TicketsPerPage) {
-            *at++ = TicketPool::PageMark;
-            m_onPage = 0;
-        }
-        m_out.release(at);
+        m_out.release(putTicketEnd(at, passed, m_onPage));
     }
 
     // Closes the last page and replaces the pool; a pool without tickets is a

@@ -385,7 +385,7 @@ const std::vector<FilteringParallelism> Spreads = {{1, 0}, {1, 64}, {4, 64}, {4,
 
 std::string describeSpread(FilteringParallelism spread)
 {
-    return "threads " + std::to_string(spread.threads) + ", chunkBytes " + std::to_string(spread.chunkBytes);
+    return "threads " + std::to_string(spread.threads) + ", blockBytes " + std::to_string(spread.blockBytes);
 }
 
 std::string escaped(const QByteArray &bytes, qsizetype from, qsizetype to)

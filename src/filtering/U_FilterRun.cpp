@@ -1,0 +1,633 @@
+// The filtering run over the pool: the pool is read in blocks that each
+// begin at a ticket start, the blocks are judged on one thread or side by
+// side on several, and the judged blocks are written in order.
+
+#include "U_ThreadFiltering.h"
+
+#include "Exception.h"
+#include "U_PoolReader.h"
+#include "U_PoolScan.h"
+#include "U_PoolWriter.h"
+#include "U_VerdictCache.h"
+#include "generalunit.h"
+
+#include <algorithm>
+#include <array>
+#include <condition_variable>
+#include <cstring>
+#include <deque>
+#include <limits>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+constexpr int MaxThreads = 8;
+
+// The rewritten bytes of one block, as they are made.
+class BlockOutput
+{
+public:
+    // Room for size more bytes, to be handed back with release().
+    char *claim(std::size_t size)
+    {
+        if (m_capacity - m_used < size)
+            grow(size);
+        return m_data.get() + m_used;
+    }
+    void release(char *end) { m_used = std::size_t(end - m_data.get()); }
+    void put(char c) { *claim(1) = c, ++m_used; }
+
+    QByteArrayView bytes() const { return QByteArrayView(m_data.get(), qsizetype(m_used)); }
+    void clear() { m_used = 0; }
+
+private:
+    void grow(std::size_t size)
+    {
+        const std::size_t capacity = std::max(m_capacity * 2, m_used + size + (std::size_t(1) << 16));
+        auto data = std::make_unique_for_overwrite<char[]>(capacity);
+        std::copy(m_data.get(), m_data.get() + m_used, data.get());
+        m_data = std::move(data);
+        m_capacity = capacity;
+    }
+
+    std::unique_ptr<char[]> m_data;
+    std::size_t m_capacity = 0;
+    std::size_t m_used = 0;
+};
+
+// What a thread gathers over the blocks it judges, added up at the end.
+struct Tally
+{
+    explicit Tally(int filters)
+        : directHits(std::size_t(filters), 0)
+        , hits(std::size_t(filters) / 64 + 1)
+    { }
+
+    // By count of numbers and then by digits, the verdict the thread had from
+    // the cache (0 before it asked, else Passed or Failed) and, above it, how
+    // often it judged that value: one small place to look at per ticket, so
+    // that the counts of a pick game stay in the processor's nearest cache.
+    // Made for the counts of numbers met, with the cache's table for them.
+    using Seen = std::uint16_t;
+    static constexpr Seen Passed = 1;
+    static constexpr Seen Failed = 2;
+    static constexpr Seen Verdict = 3;
+    static constexpr Seen Once = 4;
+    std::array<std::unique_ptr<Seen[]>, VerdictCache::MaxNumbers + 1> seen;
+    std::array<VerdictCache::Table *, VerdictCache::MaxNumbers + 1> tables {};
+    // What the counts above cannot hold (a value judged 16,384 times).
+    struct Overflow
+    {
+        int count;
+        std::uint32_t digits;
+        qint64 times;
+    };
+    std::vector<Overflow> overflow;
+    // The hits of the tickets judged directly, by filter.
+    std::vector<qint64> directHits;
+    std::vector<std::uint64_t> hits; // a direct ticket's bits
+
+    Seen *seenOf(int count, VerdictCache &cache)
+    {
+        std::unique_ptr<Seen[]> &counts = seen[std::size_t(count)];
+        if (!counts) {
+            counts = std::make_unique<Seen[]>(VerdictCache::valuesOf(count));
+            tables[std::size_t(count)] = &cache.table(count);
+        }
+        return counts.get();
+    }
+};
+
+struct BlockResult
+{
+    qint64 tickets = 0;
+    qint64 failed = 0;
+    bool aborted = false;
+    bool reachedStop = false; // a NUL or LF ended the reading
+    QByteArrayView bytes; // the rewritten stretch
+};
+
+// One stretch of the pool, from a ticket start: judges its tickets and
+// rewrites them with their new marks. The reading follows the run's rules:
+// the bytes of numbers and number ends are kept as they stand, a "t" or "y"
+// empties the number text before it, "p" is dropped (the page marks are put
+// anew), the text of a number left unfinished carries over a ticket end, and
+// a NUL or LF ends the pool.
+class BlockJudge
+{
+public:
+    BlockJudge(const FilterProgram &program, VerdictCache &cache, Tally &tally, const std::atomic<bool> &abort)
+        : m_program(program)
+        , m_cache(cache)
+        , m_tally(tally)
+        , m_abort(abort)
+    { }
+
+    // Judges [begin, end), a stretch in memory that it may change. onPage
+    // counts the tickets on the page before it.
+    BlockResult judge(char *begin, char *end, int onPage, BlockOutput &out)
+    {
+        m_result = BlockResult();
+        m_onPage = onPage;
+        // A pool as the writer makes it is rewritten where it stands: only
+        // the marks change. That holds as long as every ticket is ordinary
+        // and every page mark stands where the new pool needs one.
+        char *p = begin;
+        for (;;) {
+            p = judgeSmallInPlace(p, end);
+            std::size_t count = 0;
+            char *const mark = p == end ? nullptr : ordinaryTicket(p, end, count);
+            if (!mark)
+                break;
+            char *const after = mark + 2;
+            const bool pageEnds = m_onPage + 1 == TicketPool::TicketsPerPage;
+            if (pageEnds != (after != end && *after == TicketPool::PageMark))
+                break;
+            const std::span<const int> ticket(m_numbers.data(), count);
+            const bool passed = verdict(ticket, *mark == TicketPool::PassedMark);
+            *mark = passed ? TicketPool::PassedMark : TicketPool::FailedMark;
+            m_onPage = pageEnds ? 0 : m_onPage + 1;
+            p = after + (pageEnds ? 1 : 0);
+        }
+        if (p == end) {
+            m_result.bytes = QByteArrayView(begin, end);
+            return m_result;
+        }
+        // From the first ticket that is not so on, the stretch is written anew.
+        out.clear();
+        const std::size_t kept = std::size_t(p - begin);
+        char *at = out.claim(kept);
+        std::copy(begin, p, at);
+        out.release(at + kept);
+        rewrite(p, end, out);
+        m_result.bytes = out.bytes();
+        return m_result;
+    }
+
+private:
+    static bool isDigit(char c) { return unsigned(c - '0') < 10u; }
+    static bool isNumberEnd(char c) { return c == TicketPool::NumberEnd || c == ' ' || c == '\r'; }
+
+    // The small tickets from p on, their marks changed where they stand, as
+    // long as each page mark stands where the new pool needs it; returns
+    // where they end.
+    char *judgeSmallInPlace(char *p, const char *end)
+    {
+        TicketPool::SmallTicket ticket;
+        // Sixteen bytes hold a small ticket and the byte after it.
+        while (end - p >= 16 && TicketPool::readSmallTicket(p, ticket)) {
+            char *const after = p + ticket.size;
+            const bool pageEnds = m_onPage + 1 == TicketPool::TicketsPerPage;
+            if (pageEnds != (*after == TicketPool::PageMark))
+                break;
+            after[-2] = verdict(ticket) ? TicketPool::PassedMark : TicketPool::FailedMark;
+            m_onPage = pageEnds ? 0 : m_onPage + 1;
+            p = after + (pageEnds ? 1 : 0);
+        }
+        return p;
+    }
+
+    // Writes the tickets from p, a ticket start, to out.
+    void rewrite(const char *p, const char *end, BlockOutput &out)
+    {
+        NumberText number;
+        std::vector<int> &ticket = m_ticket;
+        ticket.clear();
+        bool passedBefore = true; // the mark the ticket had before the run
+        while (p != end) {
+            if (ticket.empty() && passedBefore && number.isEmpty()) {
+                std::size_t count = 0;
+                if (const char *mark = ordinaryTicket(p, end, count)) {
+                    // The numbers' bytes as they stand; a short ticket in one move of 16.
+                    const std::size_t size = std::size_t(mark - p);
+                    constexpr std::size_t Move = 16;
+                    char *at = out.claim(std::max(size, Move) + TicketPoolWriter::MaxTicketEndSize);
+                    if (size <= Move && end - p >= std::ptrdiff_t(Move))
+                        std::memcpy(at, p, Move);
+                    else
+                        std::copy(p, mark, at);
+                    const bool passed
+                        = verdict(std::span<const int>(m_numbers.data(), count), *mark == TicketPool::PassedMark);
+                    out.release(TicketPoolWriter::putTicketEnd(at + size, passed, m_onPage));
+                    p = mark + 2;
+                    continue;
+                }
+            }
+            const char c = *p++;
+            switch (c) {
+            case '\0':
+            case '\n':
+                m_result.reachedStop = true;
+                return;
+            case TicketPool::NumberEnd:
+            case ' ':
+            case '\r':
+                out.put(c);
+                ticket.push_back(number.take());
+                continue;
+            case TicketPool::PassedMark:
+            case TicketPool::FailedMark:
+                number.take();
+                passedBefore = c == TicketPool::PassedMark;
+                continue;
+            case TicketPool::PageMark:
+                continue;
+            case TicketPool::TicketEnd: {
+                const bool passed = verdict(ticket, passedBefore);
+                out.release(
+                    TicketPoolWriter::putTicketEnd(out.claim(TicketPoolWriter::MaxTicketEndSize), passed, m_onPage));
+                passedBefore = true;
+                ticket.clear();
+                continue;
+            }
+            default:
+                out.put(c);
+                number.add(static_cast<unsigned char>(c));
+                continue;
+            }
+        }
+    }
+
+    // Nearly every ticket is numbers of a few digits, each with its end, one
+    // mark and the ticket end. For such a ticket at p, its numbers go to
+    // m_numbers and the place of its mark is returned; nullptr for any other.
+    template<typename Char> Char *ordinaryTicket(Char *p, const char *end, std::size_t &count)
+    {
+        Char *q = p;
+        count = 0;
+        while (q != end && isDigit(*q)) {
+            // Nine digits always fit an int.
+            Char *const start = q;
+            int value = 0;
+            do
+                value = value * 10 + (*q++ - '0');
+            while (q != end && q - start < 9 && isDigit(*q));
+            if (q == end || !isNumberEnd(*q) || count == m_numbers.size())
+                return nullptr;
+            ++q;
+            m_numbers[count++] = value;
+        }
+        if (end - q < 2 || (q[0] != TicketPool::PassedMark && q[0] != TicketPool::FailedMark)
+            || q[1] != TicketPool::TicketEnd)
+            return nullptr;
+        return q;
+    }
+
+    // Whether the ticket passes; after a stop, the mark it had.
+    bool verdict(std::span<const int> ticket, bool passedBefore)
+    {
+        if (std::uint32_t digits = 0; VerdictCache::digitsOf(ticket, digits))
+            return cachedVerdict(int(ticket.size()), digits, passedBefore, [&] { return ticket; });
+        bool passed = passedBefore;
+        if (counted()) {
+            passed = m_program.judge(ticket, m_tally.hits.data());
+            for (std::size_t f = 0; f < m_tally.directHits.size(); ++f)
+                m_tally.directHits[f] += (m_tally.hits[f / 64] >> (f % 64)) & 1U;
+        }
+        m_result.failed += passed ? 0 : 1;
+        return passed;
+    }
+
+    bool verdict(const TicketPool::SmallTicket &small)
+    {
+        return cachedVerdict(small.count, small.digits, small.passed, [&] {
+            for (int i = 0; i < small.count; ++i)
+                m_numbers[std::size_t(i)] = small.number(i);
+            return std::span<const int>(m_numbers.data(), std::size_t(small.count));
+        });
+    }
+
+    // Counts the ticket; false once the run is stopped, after which the
+    // tickets keep the marks they had.
+    bool counted()
+    {
+        ++m_result.tickets;
+        if (!m_result.aborted && m_abort.load(std::memory_order_relaxed))
+            m_result.aborted = true;
+        return !m_result.aborted;
+    }
+
+    template<typename Numbers> bool cachedVerdict(int count, std::uint32_t digits, bool passedBefore, Numbers &&numbers)
+    {
+        bool passed = passedBefore;
+        if (counted()) {
+            Tally::Seen *counts = m_tally.seen[std::size_t(count)].get();
+            if (!counts)
+                counts = m_tally.seenOf(count, m_cache);
+            Tally::Seen seen = counts[digits];
+            if (!(seen & Tally::Verdict))
+                seen |= m_tally.tables[std::size_t(count)]->passes(digits, numbers()) ? Tally::Passed : Tally::Failed;
+            seen = Tally::Seen(seen + Tally::Once);
+            if (seen < Tally::Once)
+                m_tally.overflow.push_back({count, digits, qint64(1) << 14});
+            counts[digits] = seen;
+            passed = (seen & Tally::Verdict) == Tally::Passed;
+        }
+        m_result.failed += passed ? 0 : 1;
+        return passed;
+    }
+
+    const FilterProgram &m_program;
+    VerdictCache &m_cache;
+    Tally &m_tally;
+    const std::atomic<bool> &m_abort;
+    BlockResult m_result;
+    int m_onPage = 0;
+    std::array<int, 64> m_numbers; // an ordinary ticket's
+    std::vector<int> m_ticket; // any other's
+};
+
+int threadCount(const FilteringParallelism &parallelism)
+{
+    const int wanted = parallelism.threads > 0 ? parallelism.threads : int(std::thread::hardware_concurrency());
+    return std::clamp(wanted, 1, MaxThreads);
+}
+
+// Where the reading of [begin, end) stops: at the first NUL or LF, else end.
+const char *readingEnd(const char *begin, const char *end)
+{
+    const std::size_t size = std::size_t(end - begin);
+    const auto *nul = static_cast<const char *>(std::memchr(begin, '\0', size));
+    const auto *lf = static_cast<const char *>(std::memchr(begin, '\n', nul ? std::size_t(nul - begin) : size));
+    return lf ? lf : nul ? nul : end;
+}
+
+// A block of the pool on its way through a run: read, judged, written.
+struct Block
+{
+    enum class State { Free, Read, Judged };
+
+    PoolBlock in;
+    char *end = nullptr; // where its reading stops
+    int onPage = 0; // tickets on the page before it
+    BlockOutput out;
+    BlockResult result;
+    State state = State::Free;
+};
+
+void add(BlockResult &total, const BlockResult &block)
+{
+    total.tickets += block.tickets;
+    total.failed += block.failed;
+    total.aborted |= block.aborted;
+}
+
+// One block after another on the calling thread.
+BlockResult judgeInOrder(TicketPoolBlocks &blocks, BlockJudge &judge, TicketPoolWriter &out)
+{
+    BlockResult total;
+    Block block;
+    while (blocks.next(block.in)) {
+        const int onPage = out.ticketsOnPage();
+        const BlockResult result = judge.judge(block.in.data(), block.in.data() + block.in.size(), onPage, block.out);
+        out.writeFormattedTickets(result.bytes, int((onPage + result.tickets) % TicketPool::TicketsPerPage));
+        add(total, result);
+        if (result.reachedStop)
+            break;
+    }
+    return total;
+}
+
+// Blocks judged side by side. A reader thread reads the blocks in order and
+// counts each one's ticket ends, so that the next knows where its page marks
+// fall; the judges take the blocks read as they come; the calling thread
+// writes the judged blocks in order. A few blocks are on their way at a time,
+// so that reading, judging and writing go on together in little memory.
+class SideBySide
+{
+public:
+    SideBySide(TicketPoolBlocks &blocks, std::vector<BlockJudge> &judges, TicketPoolWriter &out)
+        : m_blocks(blocks)
+        , m_judges(judges)
+        , m_out(out)
+        , m_ring(judges.size() * 2 + 2)
+    { }
+
+    BlockResult run()
+    {
+        std::vector<std::thread> threads;
+        try {
+            threads.emplace_back([this] { guarded([this] { readBlocks(); }); });
+            for (BlockJudge &judge : m_judges)
+                threads.emplace_back([this, &judge] { guarded([this, &judge] { judgeBlocks(judge); }); });
+            writeBlocks();
+        } catch (...) {
+            stop();
+            for (std::thread &thread : threads)
+                thread.join();
+            throw;
+        }
+        for (std::thread &thread : threads)
+            thread.join();
+        if (m_failure)
+            std::rethrow_exception(m_failure);
+        return m_total;
+    }
+
+private:
+    Block &slot(qint64 number) { return m_ring[std::size_t(number % qint64(m_ring.size()))]; }
+
+    template<typename Work> void guarded(Work &&work)
+    {
+        try {
+            work();
+        } catch (...) {
+            {
+                const std::lock_guard lock(m_lock);
+                if (!m_failure)
+                    m_failure = std::current_exception();
+            }
+            stop();
+        }
+    }
+
+    void stop()
+    {
+        const std::lock_guard lock(m_lock);
+        m_stopping = true;
+        m_forReader.notify_all();
+        m_forJudges.notify_all();
+        m_forWriter.notify_all();
+    }
+
+    void readBlocks()
+    {
+        qint64 ticketsBefore = 0;
+        for (qint64 number = 0;; ++number) {
+            Block &block = slot(number);
+            {
+                std::unique_lock lock(m_lock);
+                m_forReader.wait(lock, [&] { return m_stopping || block.state == Block::State::Free; });
+                if (m_stopping)
+                    return;
+            }
+            const bool more = m_blocks.next(block.in);
+            bool last = !more;
+            if (more) {
+                block.end = block.in.data() + (readingEnd(block.in.begin(), block.in.end()) - block.in.begin());
+                block.onPage = int(ticketsBefore % TicketPool::TicketsPerPage);
+                ticketsBefore += countTicketEnds(block.in.begin(), block.end - block.in.begin());
+                // A NUL or LF ends the pool.
+                last = block.end != block.in.end();
+            }
+            const std::lock_guard lock(m_lock);
+            if (more) {
+                block.state = Block::State::Read;
+                m_toJudge.push_back(&block);
+                m_read = number + 1;
+                m_forJudges.notify_one();
+            }
+            if (last) {
+                m_readingDone = true;
+                m_forWriter.notify_one();
+                return;
+            }
+        }
+    }
+
+    void judgeBlocks(BlockJudge &judge)
+    {
+        std::unique_lock lock(m_lock);
+        for (;;) {
+            m_forJudges.wait(lock, [&] { return m_stopping || !m_toJudge.empty(); });
+            if (m_stopping)
+                return;
+            Block *block = m_toJudge.front();
+            m_toJudge.pop_front();
+            lock.unlock();
+            block->result = judge.judge(block->in.data(), block->end, block->onPage, block->out);
+            lock.lock();
+            block->state = Block::State::Judged;
+            m_forWriter.notify_one();
+        }
+    }
+
+    void writeBlocks()
+    {
+        for (qint64 number = 0;; ++number) {
+            Block &block = slot(number);
+            {
+                std::unique_lock lock(m_lock);
+                m_forWriter.wait(lock, [&] {
+                    return m_stopping || block.state == Block::State::Judged || (m_readingDone && number == m_read);
+                });
+                if (m_stopping || block.state != Block::State::Judged)
+                    break;
+            }
+            m_out.writeFormattedTickets(block.result.bytes,
+                                        int((block.onPage + block.result.tickets) % TicketPool::TicketsPerPage));
+            add(m_total, block.result);
+            const std::lock_guard lock(m_lock);
+            block.state = Block::State::Free;
+            m_forReader.notify_one();
+        }
+        stop();
+    }
+
+    TicketPoolBlocks &m_blocks;
+    std::vector<BlockJudge> &m_judges;
+    TicketPoolWriter &m_out;
+    std::vector<Block> m_ring;
+    std::mutex m_lock;
+    std::condition_variable m_forReader; // a block was written: its slot is free
+    std::condition_variable m_forJudges; // a block was read
+    std::condition_variable m_forWriter; // a block was judged, or the reading is done
+    std::deque<Block *> m_toJudge;
+    qint64 m_read = 0; // blocks read
+    bool m_readingDone = false;
+    bool m_stopping = false;
+    std::exception_ptr m_failure;
+    BlockResult m_total;
+};
+
+void addBits(std::vector<qint64> &hits, const std::uint64_t *bits, qint64 times)
+{
+    for (std::size_t f = 0; f < hits.size(); ++f)
+        hits[f] += times * qint64((bits[f / 64] >> (f % 64)) & 1U);
+}
+
+// The hits of every filter: the tickets judged directly, and each cached
+// value's hit bits times how often it was judged.
+void addHits(std::vector<TFilters_Structure> &filters, const std::vector<Tally> &tallies, const VerdictCache &cache)
+{
+    std::vector<qint64> hits(filters.size(), 0);
+    for (const Tally &tally : tallies) {
+        for (std::size_t f = 0; f < filters.size(); ++f)
+            hits[f] += tally.directHits[f];
+        for (const Tally::Overflow &overflow : tally.overflow)
+            addBits(hits, cache.existingTable(overflow.count)->hitsOf(overflow.digits), overflow.times);
+    }
+    for (int count = 0; count <= VerdictCache::MaxNumbers; ++count) {
+        const VerdictCache::Table *table = cache.existingTable(count);
+        if (!table)
+            continue;
+        for (std::uint32_t digits = 0; digits < VerdictCache::valuesOf(count); ++digits) {
+            qint64 seen = 0;
+            for (const Tally &tally : tallies) {
+                if (const Tally::Seen *counts = tally.seen[std::size_t(count)].get())
+                    seen += counts[digits] / Tally::Once;
+            }
+            if (seen > 0)
+                addBits(hits, table->hitsOf(digits), seen);
+        }
+    }
+    for (std::size_t f = 0; f < filters.size(); ++f)
+        filters[f].HitCount = int(std::min<qint64>(filters[f].HitCount + hits[f], std::numeric_limits<int>::max()));
+}
+
+int toInt(qint64 count)
+{
+    return int(std::min<qint64>(count, std::numeric_limits<int>::max()));
+}
+
+} // namespace
+
+std::vector<int> filteringRule(const QString &ruleText)
+{
+    const QString text = ruleText.trimmed();
+    if (text.isEmpty() || text == QLatin1String("AND"))
+        return {MatchAll};
+    if (text == QLatin1String("OR"))
+        return {MatchAny};
+    try {
+        return ParseNumberList(text);
+    } catch (const EConvertError &) {
+        return {};
+    }
+}
+
+FilteringOutcome FilterTicketPool(const QString &poolFile, const std::vector<int> &rule,
+                                  std::vector<TFilters_Structure> &filters, const LotteryParameters &lottery,
+                                  const std::atomic<bool> &abort, FilteringParallelism parallelism)
+{
+    // Blocks small enough to stay in the processor's cache between the
+    // reading and the judging; no more threads than blocks.
+    const qint64 blockBytes = parallelism.blockBytes > 0 ? parallelism.blockBytes : TicketPoolBlocks::DefaultBlockBytes;
+    TicketPoolBlocks blocks(poolFile, QStringLiteral("Read File Error!"), blockBytes);
+    // Side by side, one thread reads and one writes while the others judge;
+    // with fewer than three, one thread does it all.
+    const int threads = int(std::clamp<qint64>(blocks.size() / blockBytes, 1, threadCount(parallelism)));
+    const int judging = threads < 3 ? 1 : threads - 2;
+    TicketPoolWriter out(poolFile);
+
+    const FilterProgram program(filters, lottery, rule);
+    VerdictCache cache(program);
+    std::vector<Tally> tallies;
+    tallies.reserve(std::size_t(judging));
+    for (int judge = 0; judge < judging; ++judge)
+        tallies.emplace_back(program.filterCount());
+    std::vector<BlockJudge> judges;
+    for (Tally &tally : tallies)
+        judges.emplace_back(program, cache, tally, abort);
+    const BlockResult result
+        = threads < 3 ? judgeInOrder(blocks, judges.front(), out) : SideBySide(blocks, judges, out).run();
+    addHits(filters, tallies, cache);
+    out.commit();
+    FilteringOutcome outcome;
+    outcome.aborted = result.aborted;
+    outcome.tickets = toInt(result.tickets);
+    outcome.failed = toInt(result.failed);
+    return outcome;
+}
