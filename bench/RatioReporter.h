@@ -30,6 +30,8 @@ public:
     void Finalize() override
     {
         ConsoleReporter::Finalize();
+        // The console's colours end at the start of the next line: this one.
+        std::printf("\nRatios to the baselines:\n");
         static const std::string suffix = "_Baseline";
         for (auto &[key, times] : m_times) {
             auto baseline = m_times.find({key.first + suffix, key.second});

@@ -7,12 +7,11 @@
 
 #include "FileUtil.h"
 #include "FilterFixtures.h"
+#include "PoolFolder.h"
 #include "RatioReporter.h"
 #include "U_FilterProgram.h"
 #include "U_ThreadFiltering.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <map>
@@ -117,17 +116,9 @@ void JudgeAllFilters_Baseline(benchmark::State &state)
     SumTickets(state);
 }
 
-// The pool and its copy side by side on one file system: tmpfs where the
-// machine has one, so that neither waits for a disk to sync.
-QString poolFolder()
-{
-    const QFileInfo shm(QStringLiteral("/dev/shm"));
-    return shm.isDir() && shm.isWritable() ? shm.filePath() : QDir::tempPath();
-}
-
 struct Pool
 {
-    QTemporaryDir dir {poolFolder() + QStringLiteral("/bench_filtering.XXXXXX")};
+    QTemporaryDir dir {bench::poolFolder() + QStringLiteral("/bench_filtering.XXXXXX")};
     QString master = dir.filePath(QStringLiteral("master.Txt"));
     QString pool = dir.filePath(QStringLiteral("Tickets.Txt"));
     QString copy = dir.filePath(QStringLiteral("copy.Txt"));

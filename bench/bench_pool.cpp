@@ -2,11 +2,14 @@
 // page and ticket counters and the loader of the last page against a plain
 // memchr count of page marks over the same mapped file, the rewrites against
 // copying the file the way the program copies user data, and the generator of
-// all 10,000 four-digit tickets.
+// all 10,000 four-digit tickets. The pool and its copies lie on tmpfs where
+// there is one; the page loader's database lies on the disk, as the
+// program's does, and in memory.
 
 #include "DataQuery.h"
 #include "FileMapping.h"
 #include "FileUtil.h"
+#include "PoolFolder.h"
 #include "RatioReporter.h"
 #include "TicketTable.h"
 #include "U_PoolOps.h"
@@ -30,7 +33,7 @@ constexpr int PoolTickets = 1200000;
 
 struct Fixture
 {
-    QTemporaryDir dir;
+    QTemporaryDir dir {bench::poolFolder() + QStringLiteral("/bench_pool.XXXXXX")};
     QString master = dir.filePath(QStringLiteral("master.Txt"));
     QString pool = dir.filePath(QStringLiteral("Tickets.Txt"));
     QString copy = dir.filePath(QStringLiteral("copy.Txt"));
@@ -52,8 +55,8 @@ struct Fixture
         writer.commit();
     }
 
-    // A fresh pool, already written to the disk, so that the writing back of
-    // the copy does not run into the rewrite's own writing.
+    // A fresh pool, already written out, so that the writing back of the copy
+    // does not run into the rewrite's own writing.
     void restorePool() const
     {
         QFile::remove(pool);
@@ -159,19 +162,19 @@ void BuildAll4DigitTickets(benchmark::State &state)
         BuildPositionTickets(4, digits, digits, digits, digits, fixture().copy);
 }
 
-BENCHMARK(PageAndTicketCount)->Unit(benchmark::kMillisecond);
-BENCHMARK(MemchrCount)->Name("PageAndTicketCount_Baseline")->Unit(benchmark::kMillisecond);
-BENCHMARK(PageAndTicketCountInOneReading)->Unit(benchmark::kMillisecond);
-BENCHMARK(MemchrCount)->Name("PageAndTicketCountInOneReading_Baseline")->Unit(benchmark::kMillisecond);
-BENCHMARK(LoadLastPage)->Unit(benchmark::kMillisecond);
-BENCHMARK(MemchrCount)->Name("LoadLastPage_Baseline")->Unit(benchmark::kMillisecond);
-BENCHMARK(LoadLastPageDatabaseOnDisk)->Unit(benchmark::kMillisecond);
-BENCHMARK(MemchrCount)->Name("LoadLastPageDatabaseOnDisk_Baseline")->Unit(benchmark::kMillisecond);
-BENCHMARK(DeleteFailedTickets)->Unit(benchmark::kMillisecond);
-BENCHMARK(CopyPool)->Name("DeleteFailedTickets_Baseline")->Unit(benchmark::kMillisecond);
-BENCHMARK(SortNumbers)->Unit(benchmark::kMillisecond);
-BENCHMARK(CopyPool)->Name("SortNumbers_Baseline")->Unit(benchmark::kMillisecond);
-BENCHMARK(BuildAll4DigitTickets)->Unit(benchmark::kMillisecond);
+BENCHMARK(PageAndTicketCount)->Repetitions(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(MemchrCount)->Name("PageAndTicketCount_Baseline")->Repetitions(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(PageAndTicketCountInOneReading)->Repetitions(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(MemchrCount)->Name("PageAndTicketCountInOneReading_Baseline")->Repetitions(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadLastPage)->Repetitions(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(MemchrCount)->Name("LoadLastPage_Baseline")->Repetitions(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadLastPageDatabaseOnDisk)->Repetitions(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(MemchrCount)->Name("LoadLastPageDatabaseOnDisk_Baseline")->Repetitions(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(DeleteFailedTickets)->Repetitions(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(CopyPool)->Name("DeleteFailedTickets_Baseline")->Repetitions(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(SortNumbers)->Repetitions(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(CopyPool)->Name("SortNumbers_Baseline")->Repetitions(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BuildAll4DigitTickets)->Repetitions(5)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

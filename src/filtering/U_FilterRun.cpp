@@ -293,8 +293,7 @@ private:
     bool verdict(const TicketPool::SmallTicket &small)
     {
         return cachedVerdict(small.count, small.digits, small.passed, [&] {
-            for (int i = 0; i < small.count; ++i)
-                m_numbers[std::size_t(i)] = small.number(i);
+            small.numbers(m_numbers.data());
             return std::span<const int>(m_numbers.data(), std::size_t(small.count));
         });
     }

@@ -173,6 +173,14 @@ struct SmallTicket
             d /= 10;
         return int(d % 10);
     }
+
+    // Every number, first to last.
+    void numbers(int *out) const
+    {
+        std::uint32_t d = digits;
+        for (int i = count - 1; i >= 0; --i, d /= 10)
+            out[i] = int(d % 10);
+    }
 };
 
 namespace SmallTicketDetail {
@@ -278,6 +286,16 @@ const char *TicketPoolReader::read(const char *begin, const char *end, OnTicket 
         return goOn;
     };
     for (const char *p = begin; p != end; ++p) {
+        TicketPool::SmallTicket small;
+        if (m_numbers.empty() && m_text.isEmpty() && end - p >= 16 && TicketPool::readSmallTicket(p, small)) {
+            m_numbers.resize(std::size_t(small.count));
+            small.numbers(m_numbers.data());
+            m_passed = small.passed;
+            if (!endTicket())
+                return p + small.size;
+            p += small.size - 1;
+            continue;
+        }
         if (classOf(p) == Digit && m_text.isEmpty()) {
             // Nearly every ticket is numbers of a few digits, each with its
             // end, then a mark and the ticket end: take such a run whole

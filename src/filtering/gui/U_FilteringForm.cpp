@@ -50,7 +50,11 @@ void TfilteringForm::FormShow()
     Timer2->start();
     Timer1->start();
     g_bAbortFiltering.store(false);
-    (new TBeginFiltering(std::move(m_run)))->start();
+    auto *run = new TBeginFiltering(std::move(m_run));
+    // The poll also runs the moment the run is over, so that a run shorter
+    // than the poll's second does not keep the dialog up for the rest of it.
+    connect(run, &QThread::finished, this, &TfilteringForm::Timer1Timer);
+    run->start();
 }
 
 void TfilteringForm::BitBtnBuildClick()

@@ -63,11 +63,16 @@ private slots:
         folder.reset();
     }
 
-    void closesAtThePollAfterTheRunAndLeavesItsReport()
+    void closesWhenTheRunIsOverAndLeavesItsReport()
     {
         TfilteringForm dialog(input(10));
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Filtering..."));
+        // A run of ten tickets is over long before the poll's first second:
+        // the dialog closes at the run's end, not at the poll.
+        int polls = 0;
+        connect(dialog.Timer1, &QTimer::timeout, this, [&] { ++polls; });
         dialog.exec();
+        QCOMPARE(polls, 0);
         QVERIFY(TBeginFiltering::Finished.load());
         QVERIFY(TBeginFiltering::LastError.isEmpty());
         QVERIFY(MessageBox::shown().isEmpty());
