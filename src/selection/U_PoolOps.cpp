@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <span>
 
 namespace {
 
@@ -29,21 +30,41 @@ QString reservedInLineMessage(int line, char c)
 
 enum class EmptyPool { IsAnError, IsAPool };
 
-// Streams the pool's tickets through member(writer, numbers, passed) into a
-// new pool, runs atEnd(writer), and puts the new pool in place of the old.
-template<typename Member, typename AtEnd>
-void rewritePool(const QString &fileName, const QString &failMessage, EmptyPool empty, Member &&member, AtEnd &&atEnd)
+// Streams the pool's tickets into a new pool, small ones through
+// smallMember(writer, ticket) and the others through member(writer, numbers,
+// passed), runs atEnd(writer), and puts the new pool in place of the old.
+template<typename SmallMember, typename Member, typename AtEnd>
+void rewritePool(const QString &fileName, const QString &failMessage, EmptyPool empty, SmallMember &&smallMember,
+                 Member &&member, AtEnd &&atEnd)
 {
     TicketPoolBlocks blocks(fileName, failMessage, TicketPoolBlocks::DefaultBlockBytes);
     if (blocks.size() == 0 && empty == EmptyPool::IsAnError)
         throw Exception(failMessage);
     TicketPoolWriter writer(fileName);
-    readTicketPool(blocks, [&](const std::vector<int> &numbers, bool passed) {
-        member(writer, numbers, passed);
-        return true;
-    });
+    readTicketPool(
+        blocks,
+        [&](const TicketPool::SmallTicket &small) {
+            smallMember(writer, small);
+            return true;
+        },
+        [&](const std::vector<int> &numbers, bool passed) {
+            member(writer, std::span<const int>(numbers), passed);
+            return true;
+        });
     atEnd(writer);
     writer.commit();
+}
+
+// The same with small tickets handed to member as their numbers.
+template<typename Member, typename AtEnd>
+void rewritePool(const QString &fileName, const QString &failMessage, EmptyPool empty, Member &&member, AtEnd &&atEnd)
+{
+    const auto smallMember = [&](TicketPoolWriter &writer, const TicketPool::SmallTicket &small) {
+        std::array<int, 8> numbers;
+        small.numbers(numbers.data());
+        member(writer, std::span<const int>(numbers.data(), std::size_t(small.count)), small.passed);
+    };
+    rewritePool(fileName, failMessage, empty, smallMember, member, atEnd);
 }
 
 template<typename Member> void rewritePool(const QString &fileName, const QString &failMessage, Member &&member)
@@ -79,37 +100,68 @@ QByteArrayView trimmedControls(QByteArrayView line)
     return line;
 }
 
-// Copies the numbers to out in ascending order. Tickets of pick games hold
-// three or four random digits, on which a general sort mispredicts nearly
-// every comparison; their networks of min and max have no branch to miss.
+// Tickets of pick games hold three or four random digits, on which a general
+// sort mispredicts nearly every comparison; their networks of min and max
+// have no branch to miss.
+
+// Puts a and b in order by arithmetic, not min and max, which the compiler
+// turns back into a branch.
+void order(int &a, int &b)
+{
+    const std::int64_t difference = std::int64_t(a) - b;
+    const std::int64_t belowBy = difference & (difference >> 63);
+    const int low = int(b + belowBy);
+    b = int(a - belowBy);
+    a = low;
+}
+
+void order(int &a, int &b, int &c)
+{
+    order(a, b);
+    order(b, c);
+    order(a, b);
+}
+
+void order(int &a, int &b, int &c, int &d)
+{
+    order(a, b);
+    order(c, d);
+    order(a, c);
+    order(b, d);
+    order(b, c);
+}
+
+// Copies the numbers to out in ascending order.
 void sortNumbers(const int *in, qsizetype count, int *out)
 {
-    // Arithmetic, not min and max, which the compiler turns back into a branch.
-    const auto order = [](int &a, int &b) {
-        const std::int64_t difference = std::int64_t(a) - b;
-        const std::int64_t belowBy = difference & (difference >> 63);
-        const int low = int(b + belowBy);
-        b = int(a - belowBy);
-        a = low;
-    };
-    if (count == 3) {
-        int a = in[0], b = in[1], c = in[2];
-        order(a, b);
-        order(b, c);
-        order(a, b);
-        out[0] = a, out[1] = b, out[2] = c;
-    } else if (count == 4) {
-        int a = in[0], b = in[1], c = in[2], d = in[3];
-        order(a, b);
-        order(c, d);
-        order(a, c);
-        order(b, d);
-        order(b, c);
-        out[0] = a, out[1] = b, out[2] = c, out[3] = d;
-    } else {
-        std::copy(in, in + count, out);
+    std::copy(in, in + count, out);
+    if (count == 3)
+        order(out[0], out[1], out[2]);
+    else if (count == 4)
+        order(out[0], out[1], out[2], out[3]);
+    else
         std::sort(out, out + count);
+}
+
+// A small ticket of Count numbers sorted, all of them or all but the last,
+// and written: its numbers stay in registers from reading to writing.
+template<int Count>
+void writeSortedSmallTicket(TicketPoolWriter &writer, const TicketPool::SmallTicket &ticket, bool allNumbers)
+{
+    static_assert(Count == 3 || Count == 4);
+    std::array<int, Count> n = ticket.numbersOf<Count>();
+    if constexpr (Count == 3) {
+        if (allNumbers)
+            order(n[0], n[1], n[2]);
+        else
+            order(n[0], n[1]);
+    } else {
+        if (allNumbers)
+            order(n[0], n[1], n[2], n[3]);
+        else
+            order(n[0], n[1], n[2]);
     }
+    writer.writeDigits(n, ticket.passed);
 }
 
 bool isSameFile(const QString &a, const QString &b)
@@ -198,16 +250,14 @@ void AppendTicket(const QString &fileName, const std::vector<int> &numbers)
 {
     rewritePool(
         fileName, ReadFileError, EmptyPool::IsAPool,
-        [](TicketPoolWriter &writer, const std::vector<int> &ticket, bool passed) {
-            writer.writeTicket(ticket, passed);
-        },
+        [](TicketPoolWriter &writer, std::span<const int> ticket, bool passed) { writer.writeTicket(ticket, passed); },
         [&](TicketPoolWriter &writer) { writer.writeTicket(numbers, true); });
 }
 
 void DeleteTicket(const QString &fileName, int ticketNumber)
 {
     int place = 0;
-    rewritePool(fileName, ReadFileError, [&](TicketPoolWriter &writer, const std::vector<int> &ticket, bool passed) {
+    rewritePool(fileName, ReadFileError, [&](TicketPoolWriter &writer, std::span<const int> ticket, bool passed) {
         if (++place != ticketNumber)
             writer.writeTicket(ticket, passed);
     });
@@ -215,20 +265,35 @@ void DeleteTicket(const QString &fileName, int ticketNumber)
 
 void SortTicketNumbers(const QString &fileName, bool allNumbers)
 {
-    std::vector<int> sorted;
-    rewritePool(fileName, ReadFileError, [&](TicketPoolWriter &writer, const std::vector<int> &ticket, bool passed) {
+    std::vector<int> large;
+    const auto sortAny = [&](TicketPoolWriter &writer, std::span<const int> ticket, bool passed) {
         const size_t count = allNumbers || ticket.empty() ? ticket.size() : ticket.size() - 1;
-        sorted.resize(ticket.size());
+        std::array<int, 8> small;
+        if (ticket.size() > small.size())
+            large.resize(ticket.size());
+        const std::span<int> sorted(ticket.size() > small.size() ? large.data() : small.data(), ticket.size());
         sortNumbers(ticket.data(), qsizetype(count), sorted.data());
         if (count < ticket.size())
             sorted.back() = ticket.back();
         writer.writeTicket(sorted, passed);
-    });
+    };
+    const auto sortSmall = [&](TicketPoolWriter &writer, const TicketPool::SmallTicket &ticket) {
+        if (ticket.count == 4) {
+            writeSortedSmallTicket<4>(writer, ticket, allNumbers);
+        } else if (ticket.count == 3) {
+            writeSortedSmallTicket<3>(writer, ticket, allNumbers);
+        } else {
+            std::array<int, 8> numbers;
+            ticket.numbers(numbers.data());
+            sortAny(writer, std::span<const int>(numbers.data(), std::size_t(ticket.count)), ticket.passed);
+        }
+    };
+    rewritePool(fileName, ReadFileError, EmptyPool::IsAnError, sortSmall, sortAny, [](TicketPoolWriter &) {});
 }
 
 void DeleteXTagTickets(const QString &fileName)
 {
-    rewritePool(fileName, ReadFileError, [](TicketPoolWriter &writer, const std::vector<int> &ticket, bool passed) {
+    rewritePool(fileName, ReadFileError, [](TicketPoolWriter &writer, std::span<const int> ticket, bool passed) {
         if (passed)
             writer.writeTicket(ticket, true);
     });
@@ -237,7 +302,7 @@ void DeleteXTagTickets(const QString &fileName)
 void DeleteBlankTagTickets(const QString &fileName)
 {
     rewritePool(fileName, ReadFileErrorOfTagDelete,
-                [](TicketPoolWriter &writer, const std::vector<int> &ticket, bool passed) {
+                [](TicketPoolWriter &writer, std::span<const int> ticket, bool passed) {
                     if (!passed)
                         writer.writeTicket(ticket, true);
                 });

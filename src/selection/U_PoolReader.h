@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QString>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -177,9 +178,33 @@ struct SmallTicket
     // Every number, first to last.
     void numbers(int *out) const
     {
-        std::uint32_t d = digits;
-        for (int i = count - 1; i >= 0; --i, d /= 10)
-            out[i] = int(d % 10);
+        const auto copy = [out](const auto &numbers) { std::copy(numbers.begin(), numbers.end(), out); };
+        switch (count) {
+        case 1:
+            return copy(numbersOf<1>());
+        case 2:
+            return copy(numbersOf<2>());
+        case 3:
+            return copy(numbersOf<3>());
+        case 4:
+            return copy(numbersOf<4>());
+        case 5:
+            return copy(numbersOf<5>());
+        default:
+            return;
+        }
+    }
+
+    // The numbers of a ticket of Count numbers. Each digit is divided out of
+    // the whole on its own, not one after the other from the last: the
+    // divisions by constants then run side by side.
+    template<int Count> std::array<int, Count> numbersOf() const
+    {
+        constexpr std::array<std::uint32_t, 5> Powers = {1, 10, 100, 1000, 10000};
+        std::array<int, Count> numbers;
+        for (int i = 0; i < Count; ++i)
+            numbers[std::size_t(i)] = int(digits / Powers[std::size_t(Count - 1 - i)] % 10);
+        return numbers;
     }
 };
 
@@ -268,6 +293,14 @@ public:
         return read(begin, end, onTicket, [] { return true; });
     }
 
+    // The same with small tickets handed whole to onSmall(const
+    // TicketPool::SmallTicket &), which returns whether to go on, and every
+    // other ticket to onTicket: a caller that works on the small ticket's
+    // digits is spared building the list of its numbers.
+    template<typename OnSmall, typename OnTicket, typename OnPage>
+    const char *readSmallApart(const char *begin, const char *end, OnSmall &&onSmall, OnTicket &&onTicket,
+                               OnPage &&onPage);
+
 private:
     NumberText m_text;
     std::vector<int> m_numbers;
@@ -276,6 +309,20 @@ private:
 
 template<typename OnTicket, typename OnPage>
 const char *TicketPoolReader::read(const char *begin, const char *end, OnTicket &&onTicket, OnPage &&onPage)
+{
+    const auto onSmall = [&](const TicketPool::SmallTicket &small) {
+        m_numbers.resize(std::size_t(small.count));
+        small.numbers(m_numbers.data());
+        const bool goOn = onTicket(std::as_const(m_numbers), small.passed);
+        m_numbers.clear();
+        return goOn;
+    };
+    return readSmallApart(begin, end, onSmall, onTicket, onPage);
+}
+
+template<typename OnSmall, typename OnTicket, typename OnPage>
+const char *TicketPoolReader::readSmallApart(const char *begin, const char *end, OnSmall &&onSmall, OnTicket &&onTicket,
+                                             OnPage &&onPage)
 {
     using namespace PoolReaderDetail;
     const auto classOf = [](const char *at) { return Classes[static_cast<unsigned char>(*at)]; };
@@ -288,10 +335,9 @@ const char *TicketPoolReader::read(const char *begin, const char *end, OnTicket 
     for (const char *p = begin; p != end; ++p) {
         TicketPool::SmallTicket small;
         if (m_numbers.empty() && m_text.isEmpty() && end - p >= 16 && TicketPool::readSmallTicket(p, small)) {
-            m_numbers.resize(std::size_t(small.count));
-            small.numbers(m_numbers.data());
-            m_passed = small.passed;
-            if (!endTicket())
+            // A mark before the ticket's numbers is overridden by its own.
+            m_passed = true;
+            if (!onSmall(std::as_const(small)))
                 return p + small.size;
             p += small.size - 1;
             continue;
@@ -369,6 +415,19 @@ template<typename OnTicket> void readTicketPool(TicketPoolBlocks &blocks, OnTick
     // One reader for every block: its reading goes on from block to block.
     while (blocks.next(block)) {
         if (reader.read(block.begin(), block.end(), onTicket) != block.end())
+            break;
+    }
+}
+
+// The same with small tickets handed whole to onSmall, as
+// TicketPoolReader::readSmallApart hands them.
+template<typename OnSmall, typename OnTicket>
+void readTicketPool(TicketPoolBlocks &blocks, OnSmall &&onSmall, OnTicket &&onTicket)
+{
+    TicketPoolReader reader;
+    PoolBlock block;
+    while (blocks.next(block)) {
+        if (reader.readSmallApart(block.begin(), block.end(), onSmall, onTicket, [] { return true; }) != block.end())
             break;
     }
 }

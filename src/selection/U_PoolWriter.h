@@ -10,6 +10,7 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <array>
 #include <span>
 
 class TicketPoolWriter
@@ -56,6 +57,17 @@ public:
     {
         m_out.put(bytes);
         m_onPage = onPageAfter;
+    }
+
+    // A ticket of numbers 0 to 9, of a size known when compiled.
+    template<std::size_t Count> void writeDigits(const std::array<int, Count> &digits, bool passed)
+    {
+        char *at = m_out.claim(2 * Count + MaxTicketEndSize);
+        for (std::size_t i = 0; i < Count; ++i) {
+            at[2 * i] = char('0' + digits[i]);
+            at[2 * i + 1] = TicketPool::NumberEnd;
+        }
+        m_out.release(putTicketEnd(at + 2 * Count, passed, m_onPage));
     }
 
     void writeTicket(std::span<const int> numbers, bool passed)

@@ -6,6 +6,7 @@
 
 #include <QDir>
 
+#include <algorithm>
 #include <climits>
 #include <functional>
 #include <optional>
@@ -194,6 +195,9 @@ TEST_F(PoolOpsTest, SortOrdersEachTicketAndKeepsItsMark)
         {{12, 3, 3, 1}, {1, 3, 3, 12}, {3, 3, 12, 1}},
         {{INT_MAX, INT_MIN, -1, 0}, {INT_MIN, -1, 0, INT_MAX}, {INT_MIN, -1, INT_MAX, 0}},
         {{5, 4, 3, 2, 1}, {1, 2, 3, 4, 5}, {2, 3, 4, 5, 1}},
+        {{2, 1, 0}, {0, 1, 2}, {1, 2, 0}},
+        {{9, 0, 9, 0}, {0, 0, 9, 9}, {0, 9, 9, 0}},
+        {{1, 0}, {0, 1}, {1, 0}},
         {{4}, {4}, {4}},
         {{}, {}, {}},
     };
@@ -204,6 +208,31 @@ TEST_F(PoolOpsTest, SortOrdersEachTicketAndKeepsItsMark)
             for (const bool passed : {true, false}) {
                 before.push_back({c.numbers, passed});
                 after.push_back({allNumbers ? c.allSorted : c.lastKept, passed});
+            }
+        }
+        setPool(poolBytes(before));
+        SortTicketNumbers(pool, allNumbers);
+        EXPECT_EQ(poolContent(), poolBytes(after)) << allNumbers;
+    }
+}
+
+// Every ticket of three and of four digits, which the sort takes apart from
+// the others, against a plain sort.
+TEST_F(PoolOpsTest, SortOrdersEveryTicketOfDigits)
+{
+    for (const bool allNumbers : {true, false}) {
+        std::vector<Ticket> before;
+        std::vector<Ticket> after;
+        for (const int count : {3, 4}) {
+            const int end = count == 3 ? 1000 : 10000;
+            for (int value = 0; value < end; ++value) {
+                std::vector<int> numbers;
+                for (int v = value, i = 0; i < count; ++i, v /= 10)
+                    numbers.insert(numbers.begin(), v % 10);
+                std::vector<int> sorted = numbers;
+                std::sort(sorted.begin(), allNumbers ? sorted.end() : sorted.end() - 1);
+                before.push_back({numbers, value % 3 != 0});
+                after.push_back({sorted, value % 3 != 0});
             }
         }
         setPool(poolBytes(before));
