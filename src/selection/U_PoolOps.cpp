@@ -28,17 +28,16 @@ QString reservedInLineMessage(int line, char c)
         .arg(what);
 }
 
-enum class EmptyPool { IsAnError, IsAPool };
-
 // Streams the pool's tickets into a new pool, small ones through
 // smallMember(writer, ticket) and the others through member(writer, numbers,
-// passed), runs atEnd(writer), and puts the new pool in place of the old.
+// passed), runs atEnd(writer), and puts the new pool in place of the old. A
+// missing or empty pool raises failMessage.
 template<typename SmallMember, typename Member, typename AtEnd>
-void rewritePool(const QString &fileName, const QString &failMessage, EmptyPool empty, SmallMember &&smallMember,
-                 Member &&member, AtEnd &&atEnd)
+void rewritePool(const QString &fileName, const QString &failMessage, SmallMember &&smallMember, Member &&member,
+                 AtEnd &&atEnd)
 {
     TicketPoolBlocks blocks(fileName, failMessage, TicketPoolBlocks::DefaultBlockBytes);
-    if (blocks.size() == 0 && empty == EmptyPool::IsAnError)
+    if (blocks.size() == 0)
         throw Exception(failMessage);
     TicketPoolWriter writer(fileName);
     readTicketPool(
@@ -57,19 +56,19 @@ void rewritePool(const QString &fileName, const QString &failMessage, EmptyPool 
 
 // The same with small tickets handed to member as their numbers.
 template<typename Member, typename AtEnd>
-void rewritePool(const QString &fileName, const QString &failMessage, EmptyPool empty, Member &&member, AtEnd &&atEnd)
+void rewritePool(const QString &fileName, const QString &failMessage, Member &&member, AtEnd &&atEnd)
 {
     const auto smallMember = [&](TicketPoolWriter &writer, const TicketPool::SmallTicket &small) {
         std::array<int, 8> numbers;
         small.numbers(numbers.data());
         member(writer, std::span<const int>(numbers.data(), std::size_t(small.count)), small.passed);
     };
-    rewritePool(fileName, failMessage, empty, smallMember, member, atEnd);
+    rewritePool(fileName, failMessage, smallMember, member, atEnd);
 }
 
 template<typename Member> void rewritePool(const QString &fileName, const QString &failMessage, Member &&member)
 {
-    rewritePool(fileName, failMessage, EmptyPool::IsAnError, member, [](TicketPoolWriter &) {});
+    rewritePool(fileName, failMessage, member, [](TicketPoolWriter &) {});
 }
 
 // Calls line(text) for every line of the bytes; a line ends at CR, LF or
@@ -164,6 +163,27 @@ void writeSortedSmallTicket(TicketPoolWriter &writer, const TicketPool::SmallTic
     writer.writeDigits(n, ticket.passed);
 }
 
+// Writes the pool anew with one passed ticket per line that
+// forEach(onLine) hands over, every byte of the line but blanks and the
+// control characters at its ends becoming one number.
+template<typename ForEach> void importTicketLines(const QString &fileName, ForEach &&forEach)
+{
+    TicketPoolWriter writer(fileName);
+    int lineNumber = 0;
+    forEach([&](QByteArrayView line) {
+        ++lineNumber;
+        for (const char c : trimmedControls(line)) {
+            if (c == ' ')
+                continue;
+            if (TicketPool::isReservedByte(c))
+                throw Exception(reservedInLineMessage(lineNumber, c));
+            writer.writeNumberText(QByteArrayView(&c, 1));
+        }
+        writer.endTicket(true);
+    });
+    writer.commit();
+}
+
 bool isSameFile(const QString &a, const QString &b)
 {
     const QString canonicalA = QFileInfo(a).canonicalFilePath();
@@ -210,20 +230,15 @@ void ImportTicketsFromText(const QString &sourceFile, const QString &fileName)
         throw Exception(CannotOpenFile + sourceFile);
     source.close();
 
-    TicketPoolWriter writer(fileName);
-    int lineNumber = 0;
-    forEachLine(text, [&](QByteArrayView line) {
-        ++lineNumber;
-        for (const char c : trimmedControls(line)) {
-            if (c == ' ')
-                continue;
-            if (TicketPool::isReservedByte(c))
-                throw Exception(reservedInLineMessage(lineNumber, c));
-            writer.writeNumberText(QByteArrayView(&c, 1));
-        }
-        writer.endTicket(true);
+    importTicketLines(fileName, [&](auto &&onLine) { forEachLine(text, onLine); });
+}
+
+void ImportTicketsFromLines(const QStringList &lines, const QString &fileName)
+{
+    importTicketLines(fileName, [&](auto &&onLine) {
+        for (const QString &line : lines)
+            onLine(QByteArrayView(line.toUtf8()));
     });
-    writer.commit();
 }
 
 void ExportTicketsToText(const QString &fileName, const QString &targetFile)
@@ -249,7 +264,7 @@ void ExportTicketsToText(const QString &fileName, const QString &targetFile)
 void AppendTicket(const QString &fileName, const std::vector<int> &numbers)
 {
     rewritePool(
-        fileName, ReadFileError, EmptyPool::IsAPool,
+        fileName, ReadFileError,
         [](TicketPoolWriter &writer, std::span<const int> ticket, bool passed) { writer.writeTicket(ticket, passed); },
         [&](TicketPoolWriter &writer) { writer.writeTicket(numbers, true); });
 }
@@ -288,7 +303,7 @@ void SortTicketNumbers(const QString &fileName, bool allNumbers)
             sortAny(writer, std::span<const int>(numbers.data(), std::size_t(ticket.count)), ticket.passed);
         }
     };
-    rewritePool(fileName, ReadFileError, EmptyPool::IsAnError, sortSmall, sortAny, [](TicketPoolWriter &) {});
+    rewritePool(fileName, ReadFileError, sortSmall, sortAny, [](TicketPoolWriter &) {});
 }
 
 void DeleteXTagTickets(const QString &fileName)

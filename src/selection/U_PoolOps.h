@@ -22,12 +22,15 @@ void BuildPositionTickets(int positions, const QStringList &list1, const QString
 // pool's format reserves, the pool stays as it was.
 void ImportTicketsFromText(const QString &sourceFile, const QString &fileName);
 
+// The same from lines held in memory, each one line of the source.
+void ImportTicketsFromLines(const QStringList &lines, const QString &fileName);
+
 // Writes every ticket of the pool as one line of its numbers, each followed
 // by a blank, ended by CR LF.
 void ExportTicketsToText(const QString &fileName, const QString &targetFile);
 
-// Adds one passed ticket at the end of the pool; a missing or empty pool
-// becomes a pool of that ticket.
+// Adds one passed ticket at the end of the pool; a missing or empty pool is
+// refused as one that cannot be read.
 void AppendTicket(const QString &fileName, const std::vector<int> &numbers);
 
 // Removes the ticket at that place of the pool, counted from 1; any other

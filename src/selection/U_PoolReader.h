@@ -412,9 +412,13 @@ template<typename OnTicket> void readTicketPool(TicketPoolBlocks &blocks, OnTick
 {
     TicketPoolReader reader;
     PoolBlock block;
+    // A stop at a block's last ticket returns the block's end, as going on
+    // does: the callback's answer tells them apart.
+    bool goOn = true;
+    const auto ticket = [&](const std::vector<int> &numbers, bool passed) { return goOn = onTicket(numbers, passed); };
     // One reader for every block: its reading goes on from block to block.
-    while (blocks.next(block)) {
-        if (reader.read(block.begin(), block.end(), onTicket) != block.end())
+    while (goOn && blocks.next(block)) {
+        if (reader.read(block.begin(), block.end(), ticket) != block.end())
             break;
     }
 }
@@ -426,8 +430,11 @@ void readTicketPool(TicketPoolBlocks &blocks, OnSmall &&onSmall, OnTicket &&onTi
 {
     TicketPoolReader reader;
     PoolBlock block;
-    while (blocks.next(block)) {
-        if (reader.readSmallApart(block.begin(), block.end(), onSmall, onTicket, [] { return true; }) != block.end())
+    bool goOn = true;
+    const auto small = [&](const TicketPool::SmallTicket &ticket) { return goOn = onSmall(ticket); };
+    const auto ticket = [&](const std::vector<int> &numbers, bool passed) { return goOn = onTicket(numbers, passed); };
+    while (goOn && blocks.next(block)) {
+        if (reader.readSmallApart(block.begin(), block.end(), small, ticket, [] { return true; }) != block.end())
             break;
     }
 }

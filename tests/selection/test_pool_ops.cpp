@@ -90,6 +90,27 @@ TEST_F(PoolOpsTest, ImportMakesOnePassedTicketOfEveryLine)
     EXPECT_EQ(poolContent(), poolBytes(expected));
 }
 
+// Lines held in memory become tickets as the lines of a file do.
+TEST_F(PoolOpsTest, ImportFromLinesInMemoryFollowsTheSameRules)
+{
+    const QList<QPair<QStringList, QByteArray>> cases = {
+        {{QStringLiteral("3 7 1"), QString(), QStringLiteral("0 5 5")}, "3k7k1ktwtw0k5k5ktwp"},
+        {{QStringLiteral("\t 3 7 \t")}, "3k7ktwp"},
+        {{}, ""},
+    };
+    for (const auto &[lines, expected] : cases) {
+        ImportTicketsFromLines(lines, pool);
+        EXPECT_EQ(poolContent(), expected) << lines.join(u'|').toStdString();
+    }
+
+    setPool("1k2k3ktwp");
+    EXPECT_EQ(thrownMessage([&] {
+                  ImportTicketsFromLines({QStringLiteral("3 7 1"), QStringLiteral("4 w 5")}, pool);
+              }),
+              QStringLiteral("Line 2 cannot become a ticket: it holds \"w\", which the ticket file reserves."));
+    EXPECT_EQ(poolContent(), QByteArray("1k2k3ktwp"));
+}
+
 TEST_F(PoolOpsTest, ImportRefusesALineWithAFormatLetterAndKeepsThePool)
 {
     setPool("1k2k3ktwp");
@@ -146,24 +167,29 @@ TEST_F(PoolOpsTest, ExportOfNothingOrOntoThePoolChangesNoFile)
 TEST_F(PoolOpsTest, AppendAddsAPassedTicketOnTheRightPage)
 {
     const std::vector<int> added = {7, 3, 9};
-    for (const int count : {300, 299, 0}) {
+    for (const int count : {300, 299, 1}) {
         std::vector<Ticket> tickets = numberedTickets(count);
         setPool(poolBytes(tickets));
         AppendTicket(pool, added);
         tickets.push_back({added, true});
         EXPECT_EQ(poolContent(), poolBytes(tickets)) << count;
     }
-    EXPECT_EQ(poolContent(), QByteArray("7k3k9ktwp"));
-    QFile::remove(pool);
-    AppendTicket(pool, added);
-    EXPECT_EQ(poolContent(), QByteArray("7k3k9ktwp"));
 
     // What a ticket holds reads back the same, whatever the numbers.
+    setPool("7k3k9ktwp");
     const std::vector<int> odd = {0, 123456, -5, INT_MAX, INT_MIN};
     AppendTicket(pool, odd);
     AppendTicket(pool, {});
     EXPECT_EQ(readTickets(pool), (std::vector<Ticket> {{added, true}, {odd, true}, {{}, true}}));
     EXPECT_EQ(filesLeft(), QStringList {QStringLiteral("Tickets.Txt")});
+
+    // An empty or missing pool is refused and stays as it was.
+    setPool("");
+    EXPECT_EQ(thrownMessage([&] { AppendTicket(pool, added); }), QStringLiteral("Read File Error!"));
+    EXPECT_TRUE(poolContent().isEmpty());
+    QFile::remove(pool);
+    EXPECT_EQ(thrownMessage([&] { AppendTicket(pool, added); }), QStringLiteral("Read File Error!"));
+    EXPECT_TRUE(filesLeft().isEmpty());
 }
 
 TEST_F(PoolOpsTest, DeleteRemovesOnlyTheTicketAtThatPlace)
@@ -280,6 +306,7 @@ TEST_F(PoolOpsTest, RewritesWriteDecimalNumbersAndPageMarksAnew)
 TEST_F(PoolOpsTest, RewritesOfAMissingOrUnreadablePoolRaiseAndWriteNothing)
 {
     const QList<QPair<std::function<void()>, QString>> rewrites = {
+        {[&] { AppendTicket(pool, {1}); }, QStringLiteral("Read File Error!")},
         {[&] { DeleteTicket(pool, 1); }, QStringLiteral("Read File Error!")},
         {[&] { SortTicketNumbers(pool, true); }, QStringLiteral("Read File Error!")},
         {[&] { DeleteXTagTickets(pool); }, QStringLiteral("Read File Error!")},
@@ -292,12 +319,7 @@ TEST_F(PoolOpsTest, RewritesOfAMissingOrUnreadablePoolRaiseAndWriteNothing)
     ASSERT_TRUE(QDir().mkpath(pool));
     for (const auto &[rewrite, message] : rewrites)
         EXPECT_EQ(thrownMessage(rewrite), message);
-    EXPECT_EQ(thrownMessage([&] { AppendTicket(pool, {1}); }), QStringLiteral("Read File Error!"));
     EXPECT_TRUE(filesLeft().isEmpty());
-
-    const QString nowhere = folder.file(QStringLiteral("no/such/Tickets.Txt"));
-    EXPECT_TRUE(
-        thrownMessage([&] { AppendTicket(nowhere, {1}); })->startsWith(QStringLiteral("Cannot create ") + nowhere));
 }
 
 TEST_F(PoolOpsTest, AFailedWriteLeavesTheOldPoolWhole)
