@@ -100,9 +100,10 @@ private:
 // Reads a pool file in blocks of about blockBytes, for a reading that goes
 // through the whole pool and handles blocks apart. Each block but the last
 // ends just after a ticket end that follows a mark, and after the page mark
-// that follows it if one does: there a reading holds no number text, no
-// numbers and no mark, so a block reads the same on its own as after the
-// blocks before it. The last block holds the rest of the file.
+// that follows it if one does: there a reading holds no numbers and no mark.
+// It may still hold the text of an unfinished number ("5tw" leaves "5"),
+// which TicketPoolReader carries into the next ticket: readTicketPool reads
+// every block with one reader. The last block holds the rest of the file.
 class TicketPoolBlocks
 {
 public:
