@@ -51,15 +51,7 @@ const char *const PendingCommands[] = {
     "DraingsAnalyze1",
     "ChartGraph1",
     "CheckWinning1",
-    "SaveTicketsFile1",
-    "LoadTicketsFile2",
-    "LoadDrawings2",
-    "LoadFromTxtFile2",
-    "LoadFromTxtFile3",
-    "NumbersFrequency1",
-    "ArraySmallBig2",
     "AddBounsNumber1",
-    "ClearTickets2",
     "PrintTickets2",
     "Notepad1",
     "calculatorcounter1",
@@ -72,23 +64,13 @@ const char *const PendingCommands[] = {
     "BtnSave",
     "BtnInsertImage",
     "BtnOK",
+    "BtnPrint",
     // pop-up menus
     "SaveFilters1",
     "LoadFilters1",
-    "SavetoTicketsFile1",
-    "LoadTicketsFile1",
-    "LoadDrawings1",
-    "SaveToTxtFile1",
-    "LoadFromTxtFile1",
     "FormateExport1",
-    "AddaTicket1",
-    "DeleteaTicket1",
-    "ArraySmallBig1",
     "NumbersStatistics1",
-    "CopySelected1",
     "AddBonusNumber1",
-    "StatNumbersCont1",
-    "ClearTickets1",
     "PrintTickets1",
     // buttons
     "RzButton50",
@@ -98,14 +80,10 @@ const char *const PendingCommands[] = {
     "RzBitBtn17",
     "RzBitBtn5",
     "RzBitBtn11",
-    "RzBitBtn8",
-    "RzBitBtn6",
     "RzBitBtn13",
-    "RzBitBtn12",
-    "RzBitBtn9",
-    "RzBitBtn10",
     "RzBitBtn7",
     "RzBitBtn1",
+    "BitBtnPrint",
 };
 
 // A round badge with a letter, for the two web buttons.
@@ -450,6 +428,13 @@ void TfrmMaim::disablePendingCommands()
         else if (QWidget *widget = findChild<QWidget *>(QLatin1String(name)))
             widget->setEnabled(false);
     }
+}
+
+void TfrmMaim::enableCommand(const QString &name, bool enabled)
+{
+    const bool pending = std::any_of(std::begin(PendingCommands), std::end(PendingCommands),
+                                     [&](const char *pendingName) { return name == QLatin1String(pendingName); });
+    action(name)->setEnabled(enabled && !pending);
 }
 
 void TfrmMaim::showEvent(QShowEvent *event)

@@ -124,9 +124,23 @@ public:
     void BitBtnNextClick();
     void Goto1Click();
 
-    // Deleting the failed ("x") or the passed tickets of the pool.
-    void DeleteTagX1Click();
-    void DeleteTag1Click();
+    // The ticket commands of the ticket grid's menu, menu Tickets and the
+    // buttons of the tickets tab.
+    void SavetoTicketsFile1Click();
+    void LoadTicketsFile1Click();
+    void LoadDrawings1Click();
+    void SaveToTxtFile1Click();
+    void LoadFromTxtFile1Click();
+    void AddaTicket1Click();
+    void DeleteaTicket1Click();
+    void ArraySmallBig1Click();
+    void CopySelected1Click();
+    void StatNumbersCont1Click();
+    void DeleteTagX1Click(); // keeps the passed tickets
+    void DeleteTag1Click(); // keeps the failed ones, as passed
+    void ClearTickets1Click();
+    void BitBtnPrintClick();
+    void PopupMenu3Popup();
 
     // The filtering run and its report.
     void BitBtnFilteringClick();
@@ -208,6 +222,9 @@ private:
     void setIcons();
     void bindCommands();
     void disablePendingCommands();
+    // Enables or disables the menu entry; one whose command is not part of
+    // the program yet stays disabled.
+    void enableCommand(const QString &name, bool enabled);
     void updateResourcePane();
     void showPositionFourRow(bool show);
     void setPositionCaptions(const QString &word);

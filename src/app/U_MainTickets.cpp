@@ -4,17 +4,66 @@
 
 #include "Command.h"
 #include "Convert.h"
+#include "Exception.h"
+#include "FileUtil.h"
 #include "MessageBox.h"
 #include "ScopedForm.h"
 #include "U_DataMod.h"
+#include "U_DrawingsFile.h"
+#include "U_Frequency.h"
 #include "U_Globals.h"
 #include "U_GotoPage.h"
+#include "U_GridCopy.h"
 #include "U_Main.h"
 #include "U_NumberSelection.h"
+#include "U_NumbersFrequency.h"
+#include "U_PoolFormat.h"
 #include "U_PoolOps.h"
 #include "U_TicketPool.h"
+#include "U_random.h"
+#include "generalunit.h"
 
 #include <QFile>
+
+namespace {
+
+const QString TicketsFileFilter = QStringLiteral("Tickets file(*.Tck)|*.Tck");
+const QString TextFileFilter = QStringLiteral("Txt file(*.Txt)|*.Txt");
+
+// Copies a tickets file whole over the target, which stays as it was when
+// the copy fails.
+void copyTicketsFile(const QString &source, const QString &target)
+{
+    QString error;
+    if (!FileUtil::copyFileAtomically(source, target, &error))
+        throw Exception(QStringLiteral("Cannot copy \"%1\" to \"%2\". %3").arg(source, target, error));
+}
+
+// A number as two digits at least: 5 gives 05, 12 stays 12.
+QString twoDigits(int number)
+{
+    const QString text = QString::number(number);
+    return text.size() == 1 ? u'0' + text : text;
+}
+
+// The lines of the numbers frequency window: the numbers that occur, most
+// often first, and how often each occurs.
+QStringList frequencyLines(const std::array<FrequencyPair, 80> &pairs)
+{
+    QString numbers = QStringLiteral(" Numbers: ");
+    QStringList counts;
+    for (const FrequencyPair &pair : pairs) {
+        if (pair.Count <= 0)
+            continue;
+        numbers += twoDigits(pair.Number) + u' ';
+        counts.append(u' ' + twoDigits(pair.Number) + QStringLiteral(": %1  ").arg(pair.Count));
+    }
+    return QStringList {QString(), QStringLiteral("The numbers appears times (Big->Small): "), numbers,
+                        QString(77, u'=')}
+    + counts;
+}
+
+} // namespace
 
 void TfrmMaim::bindTicketView()
 {
@@ -32,13 +81,47 @@ void TfrmMaim::bindTicketView()
 
 void TfrmMaim::bindTicketCommands()
 {
+    // The grid's menu, then menu Tickets.
     bindActions({
+        {"SavetoTicketsFile1", &TfrmMaim::SavetoTicketsFile1Click},
+        {"SaveTicketsFile1", &TfrmMaim::SavetoTicketsFile1Click},
+        {"LoadTicketsFile1", &TfrmMaim::LoadTicketsFile1Click},
+        {"LoadTicketsFile2", &TfrmMaim::LoadTicketsFile1Click},
+        {"LoadDrawings1", &TfrmMaim::LoadDrawings1Click},
+        {"LoadDrawings2", &TfrmMaim::LoadDrawings1Click},
+        {"SaveToTxtFile1", &TfrmMaim::SaveToTxtFile1Click},
+        {"LoadFromTxtFile2", &TfrmMaim::SaveToTxtFile1Click},
+        {"LoadFromTxtFile1", &TfrmMaim::LoadFromTxtFile1Click},
+        {"LoadFromTxtFile3", &TfrmMaim::LoadFromTxtFile1Click},
+        {"AddaTicket1", &TfrmMaim::AddaTicket1Click},
+        {"DeleteaTicket1", &TfrmMaim::DeleteaTicket1Click},
+        {"ArraySmallBig1", &TfrmMaim::ArraySmallBig1Click},
+        {"ArraySmallBig2", &TfrmMaim::ArraySmallBig1Click},
+        {"CopySelected1", &TfrmMaim::CopySelected1Click},
+        {"StatNumbersCont1", &TfrmMaim::StatNumbersCont1Click},
+        {"NumbersFrequency1", &TfrmMaim::StatNumbersCont1Click},
         {"DeleteTagX1", &TfrmMaim::DeleteTagX1Click},
         {"DeleteTag2", &TfrmMaim::DeleteTagX1Click},
         {"DeleteTag1", &TfrmMaim::DeleteTag1Click},
         {"DeleteTag3", &TfrmMaim::DeleteTag1Click},
+        {"ClearTickets1", &TfrmMaim::ClearTickets1Click},
+        {"ClearTickets2", &TfrmMaim::ClearTickets1Click},
+        {"PrintTickets1", &TfrmMaim::BitBtnPrintClick},
+        {"PrintTickets2", &TfrmMaim::BitBtnPrintClick},
+        {"BtnPrint", &TfrmMaim::BitBtnPrintClick},
     });
-    bindButtons({{RzBitBtn14, &TfrmMaim::DeleteTagX1Click}});
+    bindButtons({
+        {RzBitBtn14, &TfrmMaim::DeleteTagX1Click},
+        {RzBitBtn8, &TfrmMaim::LoadTicketsFile1Click},
+        {RzBitBtn6, &TfrmMaim::SavetoTicketsFile1Click},
+        {RzBitBtn12, &TfrmMaim::AddaTicket1Click},
+        {RzBitBtn9, &TfrmMaim::DeleteaTicket1Click},
+        {RzBitBtn10, &TfrmMaim::ClearTickets1Click},
+        {RzBitBtn7, &TfrmMaim::BitBtnPrintClick},
+        {RzBitBtn1, &TfrmMaim::BitBtnPrintClick},
+        {BitBtnPrint, &TfrmMaim::BitBtnPrintClick},
+    });
+    connect(PopupMenu3, &QMenu::aboutToShow, this, [this] { runCommand([this] { PopupMenu3Popup(); }); });
 }
 
 void TfrmMaim::emptyTicketsTable()
@@ -214,4 +297,156 @@ void TfrmMaim::DeleteTag1Click()
         return;
     DeleteBlankTagTickets(g_sTicketsFile);
     RefreshTicketView();
+}
+
+void TfrmMaim::SavetoTicketsFile1Click()
+{
+    expSaveDialog.setFilter(TicketsFileFilter);
+    if (!expSaveDialog.execute())
+        return;
+    const QString target = FileUtil::withExtension(expSaveDialog.fileName(), QStringLiteral(".Tck"));
+    // Without a pool there is nothing to save, and nothing is said.
+    if (!QFile::exists(g_sTicketsFile))
+        return;
+    copyTicketsFile(g_sTicketsFile, target);
+}
+
+void TfrmMaim::LoadTicketsFile1Click()
+{
+    impOpenDialog.setFilter(TicketsFileFilter);
+    if (!impOpenDialog.execute())
+        return;
+    emptyTicketsTable();
+    // Whatever the file holds becomes the pool; the counts are what is found in it.
+    copyTicketsFile(impOpenDialog.fileName(), g_sTicketsFile);
+    RefreshTicketView();
+}
+
+void TfrmMaim::LoadDrawings1Click()
+{
+    if (!QFile::exists(g_sDrawingsFile))
+        return;
+    emptyTicketsTable();
+    const DrawingsFile drawings = DrawingsFile::read(g_sDrawingsFile, g_iMaxNumber);
+    drawings.requireRead();
+    // A drawing's numbers without its date, as lines of text in memory.
+    QStringList lines;
+    lines.reserve(drawings.count());
+    for (const QString &line : drawings.lines())
+        lines.append(DrawingsFile::numbersTextOf(line.trimmed()));
+    ImportTicketsFromLines(lines, g_sTicketsFile);
+    RefreshTicketView();
+}
+
+void TfrmMaim::SaveToTxtFile1Click()
+{
+    if (!QFile::exists(g_sTicketsFile))
+        return;
+    expSaveDialog.setFilter(TextFileFilter);
+    if (!expSaveDialog.execute())
+        return;
+    ExportTicketsToText(g_sTicketsFile, FileUtil::withExtension(expSaveDialog.fileName(), QStringLiteral(".Txt")));
+}
+
+void TfrmMaim::LoadFromTxtFile1Click()
+{
+    impOpenDialog.setFilter(TextFileFilter);
+    if (!impOpenDialog.execute())
+        return;
+    emptyTicketsTable();
+    ImportTicketsFromText(impOpenDialog.fileName(), g_sTicketsFile);
+    RefreshTicketView();
+}
+
+void TfrmMaim::AddaTicket1Click()
+{
+    std::vector<int> numbers;
+    {
+        const ScopedForm<TrandomForm> dialog(randomForm, lotterySettingsFile(), this);
+        dialog->setWindowTitle(QStringLiteral("Add a Ticket"));
+        dialog->Label1->setText(QStringLiteral("Please inpute your numbers:"));
+        dialog->Label2->setText(QStringLiteral("Formate: 4 7 13 16 6 52"));
+        RzRegIniFile.setFileName(lotterySettingsFile());
+        dialog->Edit1->setText(RzRegIniFile.readString(QStringLiteral("AddSelect"), QStringLiteral("AddNumbers"), {}));
+        dialog->exec();
+        if (!dialog->Result)
+            return;
+        numbers = ParseNumberList(dialog->Edit1->text().trimmed());
+    }
+    AppendTicket(g_sTicketsFile, numbers);
+    ShowTicketPage();
+}
+
+void TfrmMaim::DeleteaTicket1Click()
+{
+    if (MessageBox::show(this, QStringLiteral("Delete current line?"), QStringLiteral("Delete ?"),
+                         MessageBox::YesNo | MessageBox::IconInformation)
+        != MessageBox::IdYes)
+        return;
+    if (DataMod->QueTickets->isEmpty())
+        return;
+    // The ticket under the grid's cursor; a selection of several rows does not count.
+    const QModelIndex current = DBGridEhTickets->currentIndex();
+    const int row = current.isValid() ? current.row() : 0;
+    DeleteTicket(g_sTicketsFile, (g_iCurrentPage - 1) * TicketPool::TicketsPerPage + row + 1);
+    ShowTicketPage();
+}
+
+void TfrmMaim::ArraySmallBig1Click()
+{
+    SortTicketNumbers(g_sTicketsFile, true);
+    ShowTicketPage();
+}
+
+void TfrmMaim::CopySelected1Click()
+{
+    CopyGridSelection(DBGridEhTickets->selectionModel());
+}
+
+void TfrmMaim::StatNumbersCont1Click()
+{
+    const ScopedForm<TfrequencyForm> dialog(frequencyForm, this);
+    std::array<FrequencyPair, 80> pairs {};
+    try {
+        CountNumbersFrequency(g_sTicketsFile, pairs, false);
+    } catch (...) {
+        // What was counted is listed; a pool that cannot be read lists nothing.
+    }
+    dialog->Memo->setPlainText(frequencyLines(pairs).join(u'\n'));
+    dialog->Memo->moveCursor(QTextCursor::Start);
+    dialog->exec();
+}
+
+void TfrmMaim::ClearTickets1Click()
+{
+    if (MessageBox::show(this, QStringLiteral("Clear All Tickets? "), QStringLiteral("Information"),
+                         MessageBox::YesNo | MessageBox::IconInformation)
+        != MessageBox::IdYes)
+        return;
+    if (QFile pool(g_sTicketsFile); pool.exists() && !pool.remove())
+        throw Exception(
+            QStringLiteral("Cannot delete the ticket file \"%1\". %2").arg(g_sTicketsFile, pool.errorString()));
+    RefreshTicketView();
+}
+
+void TfrmMaim::BitBtnPrintClick()
+{
+    if (DataMod->QueTickets->isEmpty()) {
+        MessageBox::show(this, QStringLiteral("Tickets is emptry!"), QStringLiteral("Information"),
+                         MessageBox::Ok | MessageBox::IconInformation);
+        return;
+    }
+    // The print dialog comes with the printing of tickets; until then the
+    // print entries and buttons stay disabled.
+}
+
+void TfrmMaim::PopupMenu3Popup()
+{
+    const bool hasRows = DataMod->QueTickets->recordCount() >= 1;
+    for (const char *name :
+         {"Goto1", "SavetoTicketsFile1", "SaveToTxtFile1", "DeleteaTicket1", "ArraySmallBig1", "CopySelected1",
+          "AddBonusNumber1", "StatNumbersCont1", "DeleteTagX1", "DeleteTag1", "ClearTickets1"})
+        enableCommand(QLatin1String(name), hasRows);
+    if (g_iBonusCount < 1)
+        enableCommand(QStringLiteral("AddBonusNumber1"), false);
 }

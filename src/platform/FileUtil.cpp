@@ -65,6 +65,11 @@ bool copyFileAtomically(const QString &source, const QString &target, QString *e
     return true;
 }
 
+QString withExtension(const QString &chosen, const QString &extension)
+{
+    return chosen.endsWith(extension, Qt::CaseSensitive) ? chosen : chosen + extension;
+}
+
 bool saveLines(const QString &path, const QStringList &lines, QString *error)
 {
     QByteArray bytes;

@@ -19,6 +19,10 @@ bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *
 // source leaves the target untouched.
 bool copyFileAtomically(const QString &source, const QString &target, QString *error = nullptr);
 
+// The name a file is saved under: the extension (".Tck") is appended unless
+// the name already ends in exactly it, capitals as they are.
+QString withExtension(const QString &chosen, const QString &extension);
+
 // Every line followed by CR LF, UTF-8, written atomically.
 bool saveLines(const QString &path, const QStringList &lines, QString *error = nullptr);
 

@@ -59,7 +59,7 @@ QStringList makeRandomLines(int count, int positions)
 
 QString selectionFileName(const QString &chosen)
 {
-    return chosen.endsWith(QLatin1String(".Num"), Qt::CaseSensitive) ? chosen : chosen + QStringLiteral(".Num");
+    return FileUtil::withExtension(chosen, QStringLiteral(".Num"));
 }
 
 void writeSelectionFile(const QString &fileName, const std::array<QStringList, 4> &selections)

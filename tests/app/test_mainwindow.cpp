@@ -320,7 +320,7 @@ private slots:
     {
         start();
         QVERIFY(!frmMaim->RzBitBtn1->isEnabled()); // printing
-        QVERIFY(!frmMaim->action(QStringLiteral("SaveTicketsFile1"))->isEnabled());
+        QVERIFY(!frmMaim->action(QStringLiteral("PrintTickets2"))->isEnabled());
         QVERIFY(frmMaim->action(QStringLiteral("About1"))->isEnabled());
         QVERIFY(frmMaim->action(QStringLiteral("Exit1"))->isEnabled());
         QCOMPARE(frmMaim->MainMenu1->actions().size(), 6);
