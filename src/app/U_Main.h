@@ -18,6 +18,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 class DigitButton;
@@ -215,6 +216,11 @@ private:
     void pressRowClear(int position);
     void pressDigits(int position, const std::vector<int> &numbers);
     void inputForPosition(int position);
+    // The number list typed into the input dialog, shown with the caption and
+    // the format line and preset from the lottery's settings key; nothing when
+    // the dialog is cancelled. Throws EConvertError for a text that is no list.
+    std::optional<std::vector<int>> askNumberList(const QString &caption, const QString &format, const QString &section,
+                                                  const QString &key);
     void quickPick(int position);
     void createDigitButtons();
     void createPopupMenus();

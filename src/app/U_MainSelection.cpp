@@ -203,24 +203,31 @@ void TfrmMaim::setSelection(int position, const std::vector<int> &numbers)
         list.append(QString::number(n));
 }
 
+std::optional<std::vector<int>> TfrmMaim::askNumberList(const QString &caption, const QString &format,
+                                                        const QString &section, const QString &key)
+{
+    const ScopedForm<TrandomForm> dialog(randomForm, lotterySettingsFile(), this);
+    dialog->setWindowTitle(caption);
+    dialog->Label1->setText(QStringLiteral("Please inpute your numbers:"));
+    dialog->Label2->setText(format);
+    RzRegIniFile.setFileName(lotterySettingsFile());
+    dialog->Edit1->setText(RzRegIniFile.readString(section, key, {}));
+    dialog->exec();
+    if (!dialog->Result)
+        return std::nullopt;
+    return ParseNumberList(dialog->Edit1->text().trimmed());
+}
+
 void TfrmMaim::inputForPosition(int position)
 {
-    std::vector<int> numbers;
-    {
-        const ScopedForm<TrandomForm> dialog(randomForm, lotterySettingsFile(), this);
-        dialog->setWindowTitle(QStringLiteral("Input Numbers"));
-        dialog->Label1->setText(QStringLiteral("Please inpute your numbers:"));
-        dialog->Label2->setText(QStringLiteral("Formate: 0 4 7 9"));
-        RzRegIniFile.setFileName(lotterySettingsFile());
-        dialog->Edit1->setText(RzRegIniFile.readString(QStringLiteral("Select"), QStringLiteral("SelectNumbers"), {}));
-        dialog->exec();
-        if (!dialog->Result)
-            return;
-        // A list that cannot be read ends the command before anything is cleared.
-        numbers = ParseNumberList(dialog->Edit1->text().trimmed());
-    }
+    // A list that cannot be read ends the command before anything is cleared.
+    const std::optional<std::vector<int>> numbers
+        = askNumberList(QStringLiteral("Input Numbers"), QStringLiteral("Formate: 0 4 7 9"), QStringLiteral("Select"),
+                        QStringLiteral("SelectNumbers"));
+    if (!numbers)
+        return;
     pressRowClear(position);
-    pressDigits(position, numbers);
+    pressDigits(position, *numbers);
 }
 
 void TfrmMaim::RzButton82Click()

@@ -20,8 +20,6 @@
 #include "U_PoolFormat.h"
 #include "U_PoolOps.h"
 #include "U_TicketPool.h"
-#include "U_random.h"
-#include "generalunit.h"
 
 #include <QFile>
 
@@ -360,20 +358,12 @@ void TfrmMaim::LoadFromTxtFile1Click()
 
 void TfrmMaim::AddaTicket1Click()
 {
-    std::vector<int> numbers;
-    {
-        const ScopedForm<TrandomForm> dialog(randomForm, lotterySettingsFile(), this);
-        dialog->setWindowTitle(QStringLiteral("Add a Ticket"));
-        dialog->Label1->setText(QStringLiteral("Please inpute your numbers:"));
-        dialog->Label2->setText(QStringLiteral("Formate: 4 7 13 16 6 52"));
-        RzRegIniFile.setFileName(lotterySettingsFile());
-        dialog->Edit1->setText(RzRegIniFile.readString(QStringLiteral("AddSelect"), QStringLiteral("AddNumbers"), {}));
-        dialog->exec();
-        if (!dialog->Result)
-            return;
-        numbers = ParseNumberList(dialog->Edit1->text().trimmed());
-    }
-    AppendTicket(g_sTicketsFile, numbers);
+    const std::optional<std::vector<int>> numbers
+        = askNumberList(QStringLiteral("Add a Ticket"), QStringLiteral("Formate: 4 7 13 16 6 52"),
+                        QStringLiteral("AddSelect"), QStringLiteral("AddNumbers"));
+    if (!numbers)
+        return;
+    AppendTicket(g_sTicketsFile, *numbers);
     ShowTicketPage();
 }
 
