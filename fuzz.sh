@@ -34,7 +34,7 @@ fuzz_install_packages() {
 }
 
 ALL_TARGETS="parse_number_list ticket_pool ticket_page condition_memo condition_text num_file ini_file drawings_file
-convert filter_eval filter_run"
+convert filter_eval filter_run filter_program"
 
 # The dictionary of a target, if it has one.
 fuzz_dict() {

@@ -9,6 +9,8 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
+
 inline int someNumber(FuzzedDataProvider &in)
 {
     switch (in.ConsumeIntegralInRange(0, 7)) {
@@ -73,6 +75,18 @@ inline std::vector<int> someRule(FuzzedDataProvider &in)
     default:
         return someList(in, 3);
     }
+}
+
+// The rule of a run over the hits of its filters, as filteringRule gives it:
+// exactly MatchAll every filter, exactly MatchAny at least one, any other
+// list the allowed numbers of hits.
+inline bool runRuleHolds(const std::vector<int> &rule, int hits, int filters)
+{
+    if (rule == std::vector<int> {MatchAll})
+        return hits == filters;
+    if (rule == std::vector<int> {MatchAny})
+        return hits > 0;
+    return std::find(rule.begin(), rule.end(), hits) != rule.end();
 }
 
 inline TFilters_Structure someFilter(FuzzedDataProvider &in)

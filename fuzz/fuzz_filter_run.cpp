@@ -1,5 +1,7 @@
 // The whole filtering run, FilterTicketPool, over a pool made of the input
-// bytes and a rule and filters made from choices at the end of the input.
+// bytes and a rule, filters, a number of threads and a block size made from
+// choices at the end of the input: on one thread or side by side, in one
+// block or in many, the run must come out the same.
 // The new pool read again holds every ticket of the old one, in order, with
 // its numbers unchanged; it is a pool as the writer makes it (a "w" per
 // ticket, a "p" after every 100th and after a shorter last page); the
@@ -73,17 +75,6 @@ QString dump(const std::vector<PoolTicket> &tickets)
         + QStringLiteral(" (%1 tickets)").arg(tickets.size());
 }
 
-// The rule of a run as filteringRule gives it: every filter, at least one,
-// or the allowed numbers of hits.
-bool ruleHolds(const std::vector<int> &rule, int hits, int filters)
-{
-    if (rule == std::vector<int> {MatchAll})
-        return hits == filters;
-    if (rule == std::vector<int> {MatchAny})
-        return hits > 0;
-    return std::find(rule.begin(), rule.end(), hits) != rule.end();
-}
-
 QString someRuleText(FuzzedDataProvider &in)
 {
     switch (in.ConsumeIntegralInRange(0, 5)) {
@@ -100,6 +91,29 @@ QString someRuleText(FuzzedDataProvider &in)
     }
 }
 
+// One thread or several, in blocks of the default size or small enough that
+// a pool of a few tickets is cut into many.
+FilteringParallelism someParallelism(FuzzedDataProvider &in)
+{
+    FilteringParallelism parallelism;
+    parallelism.threads = in.ConsumeIntegralInRange(1, 4);
+    switch (in.ConsumeIntegralInRange(0, 3)) {
+    case 0:
+        parallelism.blockBytes = 0;
+        break;
+    case 1:
+        parallelism.blockBytes = in.ConsumeIntegralInRange<qint64>(1, 15);
+        break;
+    case 2:
+        parallelism.blockBytes = in.ConsumeIntegralInRange<qint64>(16, 64);
+        break;
+    default:
+        parallelism.blockBytes = in.ConsumeIntegralInRange<qint64>(16, 4096);
+        break;
+    }
+    return parallelism;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -113,6 +127,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     std::vector<TFilters_Structure> filters(in.ConsumeIntegralInRange<std::size_t>(0, 3));
     for (TFilters_Structure &filter : filters)
         filter = someFilter(in);
+    const FilteringParallelism parallelism = someParallelism(in);
     const std::vector<std::uint8_t> rest = in.ConsumeRemainingBytes<std::uint8_t>();
     const QByteArray old(reinterpret_cast<const char *>(rest.data()), qsizetype(rest.size()));
 
@@ -123,7 +138,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const std::atomic<bool> abort {false};
     FilteringOutcome outcome;
     try {
-        outcome = FilterTicketPool(pool, rule, run, lottery, abort);
+        outcome = FilterTicketPool(pool, rule, run, lottery, abort, parallelism);
     } catch (...) {
         FUZZ_UNEXPECTED("FilterTicketPool");
     }
@@ -134,9 +149,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QStringList filterTexts;
     for (const TFilters_Structure &filter : filters)
         filterTexts.append(dump(filter));
-    const QString context = QStringLiteral("pool %1 -> %2\nrule %3 %4, %5\n%6\nbefore %7\nafter  %8")
-                                .arg(dump(old), dump(now), dump(ruleText), dump(std::span<const int>(rule)),
-                                     dump(lottery), filterTexts.join(u'\n'), dump(before), dump(after));
+    const QString context
+        = QStringLiteral("pool %1 -> %2\nrule %3 %4, %5\n%6\n%7 threads, blocks of %8 bytes\nbefore %9\nafter  %10")
+              .arg(dump(old), dump(now), dump(ruleText), dump(std::span<const int>(rule)), dump(lottery),
+                   filterTexts.join(u'\n'))
+              .arg(parallelism.threads)
+              .arg(parallelism.blockBytes)
+              .arg(dump(before), dump(after));
 
     FUZZ_CHECK(!outcome.aborted && outcome.tickets == int(before.size()),
                context + QStringLiteral("\nthe outcome counts %1 tickets").arg(outcome.tickets));
@@ -164,7 +183,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 ++hitCounts[f];
             }
         }
-        const bool passed = ruleHolds(rule, hits, int(filters.size()));
+        const bool passed = runRuleHolds(rule, hits, int(filters.size()));
         failed += passed ? 0 : 1;
         FUZZ_CHECK(
             after[i].passed == passed,
