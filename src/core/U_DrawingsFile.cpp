@@ -16,10 +16,67 @@ DrawingsFile DrawingsFile::read(const QString &fileName, int maxNumber)
     bool ok = false;
     drawings.m_lines = FileUtil::loadLines(fileName, &ok);
     drawings.m_status = ok ? Status::Read : Status::Unreadable;
-    // What many editors leave at the end of a file is no drawing.
-    while (!drawings.m_lines.isEmpty() && drawings.m_lines.last().trimmed().isEmpty())
-        drawings.m_lines.removeLast();
+    drawings.dropTrailingBlankLines();
     return drawings;
+}
+
+DrawingsFile DrawingsFile::parse(const QByteArray &bytes, const QString &fileName, int maxNumber)
+{
+    DrawingsFile drawings;
+    drawings.m_fileName = fileName;
+    drawings.m_maxNumber = maxNumber;
+    drawings.m_status = Status::Read;
+    drawings.m_lines = FileUtil::splitLines(bytes);
+    drawings.dropTrailingBlankLines();
+    return drawings;
+}
+
+void DrawingsFile::dropTrailingBlankLines()
+{
+    // What many editors leave at the end of a file is no drawing.
+    while (!m_lines.isEmpty() && m_lines.last().trimmed().isEmpty())
+        m_lines.removeLast();
+}
+
+void DrawingsFile::write(const QString &fileName, const QStringList &lines)
+{
+    QString error;
+    if (!FileUtil::saveLines(fileName, lines, &error))
+        throw Exception(QStringLiteral("Cannot write the drawings file ") + fileName + QStringLiteral(": ") + error);
+}
+
+QString DrawingsFile::dateLabel(const QDate &date)
+{
+    return QStringLiteral("%1/%2/%3").arg(date.month()).arg(date.day()).arg(date.year());
+}
+
+QString DrawingsFile::drawingProblem(const QString &numbersText, int positions, int maxNumber)
+{
+    std::vector<int> numbers;
+    try {
+        numbers = ParseNumberList(numbersText);
+    } catch (const EConvertError &error) {
+        return error.message();
+    }
+    if (int(numbers.size()) != positions)
+        return QStringLiteral("a drawing holds %1 numbers, not %2").arg(positions).arg(numbers.size());
+    for (const int n : numbers) {
+        if (n < 0 || n > maxNumber)
+            return QStringLiteral("the number %1 lies outside 0 to %2").arg(n).arg(maxNumber);
+    }
+    return {};
+}
+
+QString DrawingsFile::firstBadLine(int positions) const
+{
+    for (qsizetype i = 0; i < m_lines.size(); ++i) {
+        if (labelOf(m_lines[i]).isEmpty())
+            return lineMessage(i, QStringLiteral("the line does not begin with a label and a blank"));
+        const QString problem = drawingProblem(numbersTextOf(m_lines[i]), positions, m_maxNumber);
+        if (!problem.isEmpty())
+            return lineMessage(i, problem);
+    }
+    return {};
 }
 
 void DrawingsFile::requireRead() const

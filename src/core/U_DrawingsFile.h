@@ -5,6 +5,8 @@
 // reported with the file and its line: "file: line N: ...".
 #pragma once
 
+#include <QByteArray>
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
@@ -19,6 +21,24 @@ public:
     // number is maxNumber; blank lines at its end are no drawings. A missing
     // file, or one that cannot be read, holds no drawings; status() tells which.
     static DrawingsFile read(const QString &fileName, int maxNumber);
+    // The drawings that the bytes hold, as read() takes them from a file
+    // (named fileName in messages).
+    static DrawingsFile parse(const QByteArray &bytes, const QString &fileName, int maxNumber);
+
+    // Replaces the file with the lines, each ended by CR LF, whole or not at
+    // all. Throws Exception naming the file and the reason.
+    static void write(const QString &fileName, const QStringList &lines);
+
+    // The label the program writes for a day: month/day/year without leading
+    // zeros, 3/7/2011.
+    static QString dateLabel(const QDate &date);
+
+    // What keeps a numbers text from being a drawing of a lottery of
+    // `positions` numbers from 0 to maxNumber; empty when it is one.
+    static QString drawingProblem(const QString &numbersText, int positions, int maxNumber);
+    // "file: line N: ..." for the first line that is not a label, one blank
+    // and a drawing of `positions` numbers; empty when every line is one.
+    QString firstBadLine(int positions) const;
 
     enum class Status { Missing, Unreadable, Read };
     Status status() const { return m_status; }
@@ -52,6 +72,7 @@ public:
 
 private:
     std::vector<int> numbersOf(qsizetype index, const QString &text) const;
+    void dropTrailingBlankLines();
 
     QString m_fileName;
     int m_maxNumber = 0;

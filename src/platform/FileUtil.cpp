@@ -91,6 +91,11 @@ QStringList loadLines(const QString &path, bool *ok)
     const QByteArray bytes = file.readAll();
     if (ok)
         *ok = file.error() == QFile::NoError;
+    return splitLines(bytes);
+}
+
+QStringList splitLines(const QByteArray &bytes)
+{
     QStringList lines;
     qsizetype start = 0;
     const qsizetype size = bytes.size();

@@ -29,6 +29,9 @@ bool saveLines(const QString &path, const QStringList &lines, QString *error = n
 // The lines of a text file (CR LF, LF or CR); ok is false when it cannot be read.
 QStringList loadLines(const QString &path, bool *ok = nullptr);
 
+// The lines of UTF-8 text the same way; a break at the very end adds no line.
+QStringList splitLines(const QByteArray &bytes);
+
 // Removes what an interrupted atomic write of the file may have left beside
 // it: files named after it with a dot and six letters or digits. Run it only
 // while no write of that file can be under way. Returns how many it removed.

@@ -113,6 +113,47 @@ TEST(DrawingsFile, MissingAndUnreadableFilesHoldNoDrawings)
     EXPECT_EQ(readFailure(empty), std::nullopt);
 }
 
+// What a drawings file must be before it replaces the lottery's: every line a
+// label, one blank and a drawing of the lottery.
+TEST(DrawingsFile, FirstBadLineNamesWhatIsNotADrawing)
+{
+    const QList<QPair<QByteArray, QString>> cases = {
+        {"3/7/2011 1 0 7\r\n3/8/2011 4 5 6\r\n\r\n", QString()},
+        {"", QString()},
+        // Without a date the first number is taken for the label.
+        {"3/7/2011 1 0 7\n1 0 7\n", QStringLiteral("d.dat: line 2: a drawing holds 3 numbers, not 2")},
+        {" 1 0 7\n", QStringLiteral("d.dat: line 1: the line does not begin with a label and a blank")},
+        {"3/7/2011 1 0 7 8\n", QStringLiteral("d.dat: line 1: a drawing holds 3 numbers, not 4")},
+        {"3/7/2011 1 0\r", QStringLiteral("d.dat: line 1: a drawing holds 3 numbers, not 2")},
+        {"3/7/2011 1 10 7\n", QStringLiteral("d.dat: line 1: the number 10 lies outside 0 to 9")},
+        {"<html>\n<body>Not found</body>\n",
+         QStringLiteral("d.dat: line 1: the line does not begin with a label and a blank")},
+    };
+    for (const auto &[bytes, expected] : cases) {
+        const QString problem = DrawingsFile::parse(bytes, QStringLiteral("d.dat"), 9).firstBadLine(3);
+        if (expected.isEmpty())
+            EXPECT_TRUE(problem.isEmpty()) << bytes.toStdString() << problem.toStdString();
+        else
+            EXPECT_EQ(problem, expected) << bytes.toStdString();
+    }
+    EXPECT_TRUE(DrawingsFile::parse("x 1 2 3", QString(), 9).firstBadLine(4).contains(QLatin1String("not 3")));
+    EXPECT_FALSE(DrawingsFile::parse("x 1 x 3", QString(), 9).firstBadLine(3).isEmpty());
+}
+
+TEST(DrawingsFile, WritesLinesWithCrLfAndDateLabelsWithoutLeadingZeros)
+{
+    TempFolder folder;
+    const QString file = folder.file(QStringLiteral("d.dat"));
+    DrawingsFile::write(file, {QStringLiteral("3/7/2011 1 0 7"), QStringLiteral("12/25/2010 2 3 4")});
+    EXPECT_EQ(folder.read(QStringLiteral("d.dat")), QByteArray("3/7/2011 1 0 7\r\n12/25/2010 2 3 4\r\n"));
+    DrawingsFile::write(file, {});
+    EXPECT_EQ(folder.read(QStringLiteral("d.dat")), QByteArray());
+    EXPECT_THROW(DrawingsFile::write(folder.file(QStringLiteral("no/d.dat")), {QStringLiteral("x")}), Exception);
+
+    EXPECT_EQ(DrawingsFile::dateLabel(QDate(2011, 3, 7)), QStringLiteral("3/7/2011"));
+    EXPECT_EQ(DrawingsFile::dateLabel(QDate(2010, 12, 25)), QStringLiteral("12/25/2010"));
+}
+
 TEST(DrawingsFile, EveryShippedDrawingIsADateAndItsDigits)
 {
     const QDir shipped(QStringLiteral(STELVANE_SOURCE_DIR "/data/drawings"));
