@@ -30,7 +30,6 @@ namespace {
 const char *const PendingCommands[] = {
     // main menu and toolbar
     "MnuWelcome",
-    "EditDraings",
     "DrawingsUpdate2",
     "LoadProject1",
     "SaveProject1",
@@ -59,7 +58,6 @@ const char *const PendingCommands[] = {
     "DrawingsUpdate1",
     "CheckUpdate1",
     "BtnNew",
-    "BtnJumptoLine",
     "BtnOpen",
     "BtnSave",
     "BtnInsertImage",
@@ -73,7 +71,6 @@ const char *const PendingCommands[] = {
     "AddBonusNumber1",
     "PrintTickets1",
     // buttons
-    "RzButton50",
     "gensteRzBitBtn",
     "RzBitBtn15",
     "RzBitBtn16",
@@ -393,7 +390,10 @@ void TfrmMaim::bindCommands()
         {"RzBitBtn19", &TfrmMaim::RzBitBtn19Click},
         {"ContactUs1", &TfrmMaim::ContactUs1Click},
         {"SubmitBug1", &TfrmMaim::SubmitBug1Click},
+        {"EditDraings", &TfrmMaim::EditDraingsClick},
+        {"BtnJumptoLine", &TfrmMaim::EditDraingsClick},
     });
+    bindButtons({{RzButton50, &TfrmMaim::EditDraingsClick}});
     bindSelectionPanel();
     bindTicketView();
     bindTicketCommands();

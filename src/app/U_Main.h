@@ -73,6 +73,7 @@ public:
     void ComboDrawndataChange();
     void BtnExitClick();
 
+    void EditDraingsClick(); // the drawings editor
     void LoadLotterySettings();
     void LoadCurrentSet();
     void SaveCurrentSet();

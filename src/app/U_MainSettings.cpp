@@ -5,6 +5,8 @@
 #include "FileUtil.h"
 #include "MessageBox.h"
 #include "ProgramFolder.h"
+#include "ScopedForm.h"
+#include "U_EditDrawings.h"
 #include "U_Globals.h"
 #include "U_Main.h"
 #include "U_ProgramFiles.h"
@@ -82,6 +84,13 @@ void TfrmMaim::completeLotteryFolder(const DrawingsFile &drawings)
             QDir().rmdir(g_sLotteryPath);
         MessageBox::showException(failure);
     }
+}
+
+void TfrmMaim::EditDraingsClick()
+{
+    // The editor reloads the lottery itself when it closes with more drawings.
+    const ScopedForm<TDrawingsForm> editor(DrawingsForm, this);
+    editor->exec();
 }
 
 void TfrmMaim::ComboDrawndataChange()
