@@ -29,7 +29,6 @@ namespace {
 // stay disabled rather than do nothing.
 const char *const PendingCommands[] = {
     // main menu and toolbar
-    "MnuWelcome",
     "DrawingsUpdate2",
     "LoadProject1",
     "SaveProject1",
@@ -57,7 +56,6 @@ const char *const PendingCommands[] = {
     "Manual1",
     "DrawingsUpdate1",
     "CheckUpdate1",
-    "BtnNew",
     "BtnOpen",
     "BtnSave",
     "BtnInsertImage",
@@ -390,6 +388,8 @@ void TfrmMaim::bindCommands()
         {"RzBitBtn19", &TfrmMaim::RzBitBtn19Click},
         {"ContactUs1", &TfrmMaim::ContactUs1Click},
         {"SubmitBug1", &TfrmMaim::SubmitBug1Click},
+        {"MnuWelcome", &TfrmMaim::MnuWelcomeClick},
+        {"BtnNew", &TfrmMaim::BtnNewClick},
         {"EditDraings", &TfrmMaim::EditDraingsClick},
         {"BtnJumptoLine", &TfrmMaim::EditDraingsClick},
     });

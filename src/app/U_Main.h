@@ -73,6 +73,8 @@ public:
     void ComboDrawndataChange();
     void BtnExitClick();
 
+    void MnuWelcomeClick(); // the lottery chooser
+    void BtnNewClick();
     void EditDraingsClick(); // the drawings editor
     void LoadLotterySettings();
     void LoadCurrentSet();

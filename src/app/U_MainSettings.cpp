@@ -10,6 +10,7 @@
 #include "U_Globals.h"
 #include "U_Main.h"
 #include "U_ProgramFiles.h"
+#include "U_SelectLottery.h"
 #include "U_Settings.h"
 #include "generalunit.h"
 
@@ -84,6 +85,21 @@ void TfrmMaim::completeLotteryFolder(const DrawingsFile &drawings)
             QDir().rmdir(g_sLotteryPath);
         MessageBox::showException(failure);
     }
+}
+
+void TfrmMaim::MnuWelcomeClick()
+{
+    {
+        // A lottery chosen there is written and loaded before the chooser closes.
+        const ScopedForm<TLotteryForm> chooser(LotteryForm, this);
+        chooser->exec();
+    }
+    LoadCurrentSet();
+}
+
+void TfrmMaim::BtnNewClick()
+{
+    action(QStringLiteral("MnuWelcome"))->trigger();
 }
 
 void TfrmMaim::EditDraingsClick()
