@@ -6,6 +6,7 @@
 #include "Shell.h"
 #include "U_AboutForm.h"
 #include "U_DataMod.h"
+#include "U_DrawingsUpdateForm.h"
 #include "U_Globals.h"
 
 #include <QCloseEvent>
@@ -31,7 +32,6 @@ const char *const PendingCommands[] = {
     // main menu and toolbar
     "MnuWelcome",
     "EditDraings",
-    "DrawingsUpdate2",
     "LoadProject1",
     "SaveProject1",
     "ComprehensiveAnalyze1",
@@ -56,7 +56,6 @@ const char *const PendingCommands[] = {
     "Notepad1",
     "calculatorcounter1",
     "Manual1",
-    "DrawingsUpdate1",
     "CheckUpdate1",
     "BtnNew",
     "BtnJumptoLine",
@@ -393,6 +392,8 @@ void TfrmMaim::bindCommands()
         {"RzBitBtn19", &TfrmMaim::RzBitBtn19Click},
         {"ContactUs1", &TfrmMaim::ContactUs1Click},
         {"SubmitBug1", &TfrmMaim::SubmitBug1Click},
+        {"DrawingsUpdate1", &TfrmMaim::DrawingsUpdate1Click},
+        {"DrawingsUpdate2", &TfrmMaim::DrawingsUpdate1Click},
     });
     bindSelectionPanel();
     bindTicketView();
@@ -550,6 +551,12 @@ void TfrmMaim::About1Click()
 {
     const ScopedForm<TaboutForm> about(aboutForm, this);
     about->exec();
+}
+
+void TfrmMaim::DrawingsUpdate1Click()
+{
+    const ScopedForm<TupdateForm> update(updateForm, this);
+    update->exec();
 }
 
 void TfrmMaim::VisitHomepage1Click()
