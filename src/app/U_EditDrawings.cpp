@@ -7,6 +7,7 @@
 #include "ScopedForm.h"
 #include "U_AddInsert.h"
 #include "U_DrawingsFile.h"
+#include "U_DrawingsUpdateForm.h"
 #include "U_Globals.h"
 #include "U_Main.h"
 #include "WinColor.h"
@@ -283,7 +284,10 @@ void TDrawingsForm::RzBitBtn9Click()
 
 void TDrawingsForm::RzBitBtn10Click()
 {
-    // The download dialog comes with the drawings download.
+    {
+        const ScopedForm<TupdateForm> update(updateForm, this);
+        update->exec();
+    }
     listRefresh(linesAsTheyStand());
 }
 

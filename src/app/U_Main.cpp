@@ -6,6 +6,7 @@
 #include "Shell.h"
 #include "U_AboutForm.h"
 #include "U_DataMod.h"
+#include "U_DrawingsUpdateForm.h"
 #include "U_Globals.h"
 
 #include <QCloseEvent>
@@ -29,7 +30,6 @@ namespace {
 // stay disabled rather than do nothing.
 const char *const PendingCommands[] = {
     // main menu and toolbar
-    "DrawingsUpdate2",
     "LoadProject1",
     "SaveProject1",
     "ComprehensiveAnalyze1",
@@ -54,7 +54,6 @@ const char *const PendingCommands[] = {
     "Notepad1",
     "calculatorcounter1",
     "Manual1",
-    "DrawingsUpdate1",
     "CheckUpdate1",
     "BtnOpen",
     "BtnSave",
@@ -392,6 +391,8 @@ void TfrmMaim::bindCommands()
         {"BtnNew", &TfrmMaim::BtnNewClick},
         {"EditDraings", &TfrmMaim::EditDraingsClick},
         {"BtnJumptoLine", &TfrmMaim::EditDraingsClick},
+        {"DrawingsUpdate1", &TfrmMaim::DrawingsUpdate1Click},
+        {"DrawingsUpdate2", &TfrmMaim::DrawingsUpdate2Click},
     });
     bindButtons({{RzButton50, &TfrmMaim::EditDraingsClick}});
     bindSelectionPanel();
@@ -550,6 +551,12 @@ void TfrmMaim::About1Click()
 {
     const ScopedForm<TaboutForm> about(aboutForm, this);
     about->exec();
+}
+
+void TfrmMaim::DrawingsUpdate1Click()
+{
+    const ScopedForm<TupdateForm> update(updateForm, this);
+    update->exec();
 }
 
 void TfrmMaim::VisitHomepage1Click()

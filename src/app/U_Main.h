@@ -71,6 +71,9 @@ public:
     void FormClose();
     void DisplayHint(const QString &hint);
     void ComboDrawndataChange();
+    // After the drawings file was replaced: the box lists its drawings anew,
+    // the newest selected, as a change of the box shows it.
+    void refillDrawingsBox();
     void BtnExitClick();
 
     void MnuWelcomeClick(); // the lottery chooser
@@ -163,6 +166,8 @@ public:
     void markSelected(int position, const std::vector<int> &numbers);
 
     void About1Click();
+    void DrawingsUpdate1Click(); // the drawings update dialog
+    void DrawingsUpdate2Click() { DrawingsUpdate1Click(); }
     void VisitHomepage1Click();
     void RzBitBtn18Click();
     void RzBitBtn19Click();
@@ -188,6 +193,8 @@ private:
     // the copy of the settings template, which comes last and marks it whole.
     // A failure is shown and leaves no folder that this load made.
     void completeLotteryFolder(const DrawingsFile &drawings);
+    // Lists the labels of m_drawings in the box, the newest selected, without running its handler.
+    void listDrawings();
     // The status text and g_vLastDrawn of the line that the box selects.
     void showSelectedDrawing(const DrawingsFile &drawings);
     void buildFiltersDefaultValue(const DrawingsFile &drawings);

@@ -56,12 +56,7 @@ void TfrmMaim::LoadLotterySettings()
     // Without a drawings file the box keeps what it lists, but no line of it is the lottery's.
     m_drawings = drawings;
     if (m_drawings.exists()) {
-        {
-            const QSignalBlocker blocker(ComboDrawndata);
-            ComboDrawndata->clear();
-            ComboDrawndata->addItems(m_drawings.labels());
-            ComboDrawndata->setCurrentIndex(int(m_drawings.count()) - 1);
-        }
+        listDrawings();
         showSelectedDrawing(m_drawings);
     }
 
@@ -107,6 +102,23 @@ void TfrmMaim::EditDraingsClick()
     // The editor reloads the lottery itself when it closes with more drawings.
     const ScopedForm<TDrawingsForm> editor(DrawingsForm, this);
     editor->exec();
+}
+
+void TfrmMaim::listDrawings()
+{
+    const QSignalBlocker blocker(ComboDrawndata);
+    ComboDrawndata->clear();
+    ComboDrawndata->addItems(m_drawings.labels());
+    ComboDrawndata->setCurrentIndex(int(m_drawings.count()) - 1);
+}
+
+void TfrmMaim::refillDrawingsBox()
+{
+    m_drawings = DrawingsFile::read(g_sDrawingsFile, g_iMaxNumber);
+    if (!m_drawings.exists())
+        return;
+    listDrawings();
+    ComboDrawndataChange();
 }
 
 void TfrmMaim::ComboDrawndataChange()

@@ -45,6 +45,13 @@ void DrawingsFile::write(const QString &fileName, const QStringList &lines)
         throw Exception(QStringLiteral("Cannot write the drawings file ") + fileName + QStringLiteral(": ") + error);
 }
 
+void DrawingsFile::writeBytes(const QString &fileName, const QByteArray &bytes)
+{
+    QString error;
+    if (!FileUtil::writeFileAtomically(fileName, bytes, &error))
+        throw Exception(QStringLiteral("Cannot write the drawings file ") + fileName + QStringLiteral(": ") + error);
+}
+
 QString DrawingsFile::dateLabel(const QDate &date)
 {
     return QStringLiteral("%1/%2/%3").arg(date.month()).arg(date.day()).arg(date.year());

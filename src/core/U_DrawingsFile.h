@@ -28,6 +28,10 @@ public:
     // Replaces the file with the lines, each ended by CR LF, whole or not at
     // all. Throws Exception naming the file and the reason.
     static void write(const QString &fileName, const QStringList &lines);
+    // Replaces the file with the bytes as they are (a drawings file that came
+    // whole from elsewhere, checked by parse()), whole or not at all. Throws
+    // Exception naming the file and the reason.
+    static void writeBytes(const QString &fileName, const QByteArray &bytes);
 
     // The label the program writes for a day: month/day/year without leading
     // zeros, 3/7/2011.

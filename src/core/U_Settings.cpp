@@ -48,6 +48,16 @@ LotterySet readLotterySet(const QString &fileName)
     return set;
 }
 
+QString readUpdateHost(const QString &fileName)
+{
+    const IniFile ini(fileName);
+    QString host = ini.readString(QStringLiteral("Update"), QStringLiteral("Host"), {});
+    // The paths on the server are appended with their own slash.
+    while (host.endsWith(u'/'))
+        host.chop(1);
+    return host.isEmpty() ? QString::fromLatin1(DefaultUpdateHost) : host;
+}
+
 CurrentSet readCurrentSet(const QString &fileName)
 {
     const IniFile ini(fileName);

@@ -1,8 +1,8 @@
 // The two settings files of the main window as values: "Lottery_Set.ini",
-// which names the current lottery, and a lottery folder's "Current_Set.ini",
-// which holds its working state. Reading takes each key's default where the
-// file lacks it; writing rewrites the keys the main window saves and keeps
-// every other line of the file.
+// which names the current lottery and the update server, and a lottery
+// folder's "Current_Set.ini", which holds its working state. Reading takes
+// each key's default where the file lacks it; writing rewrites the keys the
+// main window saves and keeps every other line of the file.
 #pragma once
 
 #include <QString>
@@ -29,6 +29,12 @@ inline constexpr int MaxHighestNumber = 79;
 // Throws Exception naming the file and the key when a parameter lies outside
 // what the program holds.
 LotterySet readLotterySet(const QString &fileName);
+
+// Section Update of "Lottery_Set.ini", key Host: the base address (scheme and
+// host) of the server that drawings files are downloaded from, without a
+// trailing slash; the default where the key is missing or empty.
+inline constexpr const char *DefaultUpdateHost = "https://www.stelvane.example";
+QString readUpdateHost(const QString &fileName);
 
 // A lottery's "Current_Set.ini": mostly section LotteryParam.
 struct CurrentSet

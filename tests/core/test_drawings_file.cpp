@@ -149,6 +149,13 @@ TEST(DrawingsFile, WritesLinesWithCrLfAndDateLabelsWithoutLeadingZeros)
     DrawingsFile::write(file, {});
     EXPECT_EQ(folder.read(QStringLiteral("d.dat")), QByteArray());
     EXPECT_THROW(DrawingsFile::write(folder.file(QStringLiteral("no/d.dat")), {QStringLiteral("x")}), Exception);
+    // A downloaded file is kept byte for byte, line ends and all.
+    DrawingsFile::writeBytes(file, "3/7/2011 1 0 7\n3/8/2011 4 5 6");
+    EXPECT_EQ(folder.read(QStringLiteral("d.dat")), QByteArray("3/7/2011 1 0 7\n3/8/2011 4 5 6"));
+    const QString missing = folder.file(QStringLiteral("no/d.dat"));
+    EXPECT_TRUE(thrownMessage([&] { DrawingsFile::writeBytes(missing, "x"); })
+                    .value_or(QString())
+                    .startsWith(QStringLiteral("Cannot write the drawings file ") + missing + QStringLiteral(": ")));
 
     EXPECT_EQ(DrawingsFile::dateLabel(QDate(2011, 3, 7)), QStringLiteral("3/7/2011"));
     EXPECT_EQ(DrawingsFile::dateLabel(QDate(2010, 12, 25)), QStringLiteral("12/25/2010"));

@@ -57,6 +57,24 @@ TEST(LotterySettings, ParametersOutsideWhatTheProgramHoldsAreRefused)
     EXPECT_EQ(readLotterySet(file).maxNumber, 79);
 }
 
+TEST(LotterySettings, TheUpdateServerIsABaseAddressWithoutTrailingSlash)
+{
+    TempFolder folder;
+    const QString file = folder.file(QStringLiteral("Lottery_Set.ini"));
+    const std::pair<const char *, const char *> hosts[] = {
+        {"", "https://www.stelvane.example"},
+        {"[Update]\r\nHost=\r\n", "https://www.stelvane.example"},
+        {"[Update]\r\nHost= http://127.0.0.1:8080// \r\n", "http://127.0.0.1:8080"},
+        {"[update]\r\nhost=https://mirror.example.org\r\n", "https://mirror.example.org"},
+    };
+    for (const auto &[content, host] : hosts) {
+        folder.write(QStringLiteral("Lottery_Set.ini"), QByteArray("[PlayLottery]\r\nMatch=3\r\n") + content);
+        EXPECT_EQ(readUpdateHost(file), QString::fromUtf8(host)) << content;
+    }
+    EXPECT_EQ(readUpdateHost(QStringLiteral(STELVANE_SOURCE_DIR "/data/templates/Lottery_Set.ini")),
+              QStringLiteral("https://www.stelvane.example"));
+}
+
 TEST(CurrentSettings, WrittenStateReadsBackAndTheRestOfTheFileStays)
 {
     TempFolder folder;

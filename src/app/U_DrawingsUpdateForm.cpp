@@ -1,0 +1,105 @@
+#include "U_DrawingsUpdateForm.h"
+
+#include "Command.h"
+#include "Exception.h"
+#include "MessageBox.h"
+#include "ProgramFolder.h"
+#include "U_DrawingsFile.h"
+#include "U_Globals.h"
+#include "U_Main.h"
+#include "U_ProgramFiles.h"
+#include "U_Settings.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTimer>
+
+TupdateForm *updateForm = nullptr;
+
+TupdateForm::TupdateForm(QWidget *owner)
+    : QDialog(owner)
+{
+    setupUi(this);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    RzBitBtn1->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    BitBtnOk->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    // The label keeps its place while hidden, so the window does not change size when it shows.
+    QSizePolicy policy = Label1->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    Label1->setSizePolicy(policy);
+    Label1->hide();
+
+    RzComboBox->addItem(readUpdateHost(ProgramFiles::lotterySetFile(ProgramFolder::path())));
+    RzComboBox->setCurrentIndex(0);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(3000);
+    connect(Timer1, &QTimer::timeout, this, [this] { runCommand([this] { Timer1Timer(); }); });
+    connect(RzBitBtn1, &QPushButton::clicked, this, [this] { runCommand([this] { RzBitBtn1Click(); }); });
+    connect(BitBtnOk, &QPushButton::clicked, this, [this] { runCommand([this] { BitBtnOkClick(); }); });
+}
+
+void TupdateForm::RzBitBtn1Click()
+{
+    // At once: the timer's delay would only keep the user waiting.
+    Timer1Timer();
+}
+
+void TupdateForm::Timer1Timer()
+{
+    Timer1->stop();
+    const QString host = RzComboBox->currentText();
+    if (DrawingsDownload::knownOffline(host)) {
+        MessageBox::show(this, QStringLiteral("Please connect internet!"), QStringLiteral("Error"),
+                         MessageBox::Ok | MessageBox::IconStop);
+        close();
+        return;
+    }
+
+    Label1->show();
+    RzBitBtn1->setEnabled(false);
+    const DrawingsDownload::Result download = m_download.fetch(host, QFileInfo(g_sDrawingsFile).fileName());
+    RzBitBtn1->setEnabled(true);
+    Label1->hide();
+    // Closed while it waited: the user wants nothing more from this window.
+    if (download.cancelled)
+        return;
+
+    // Only a whole drawings file of this lottery may take the place of its drawings.
+    bool usable = download.ok();
+    if (usable) {
+        const DrawingsFile drawings = DrawingsFile::parse(download.body, g_sDrawingsFile, g_iMaxNumber);
+        usable = !drawings.isEmpty() && drawings.firstBadLine(g_iPositions).isEmpty();
+    }
+    if (!usable) {
+        MessageBox::show(this, QStringLiteral("Can't get download files!"), QStringLiteral("Error"),
+                         MessageBox::Ok | MessageBox::IconStop);
+        close();
+        return;
+    }
+
+    try {
+        DrawingsFile::writeBytes(g_sDrawingsFile, download.body);
+    } catch (const Exception &error) {
+        MessageBox::showException(error);
+        close();
+        return;
+    }
+    if (frmMaim && QFile::exists(g_sDrawingsFile))
+        frmMaim->refillDrawingsBox();
+    MessageBox::show(this, QStringLiteral("Update completed!"), QStringLiteral("Information"),
+                     MessageBox::Ok | MessageBox::IconInformation);
+    close();
+}
+
+void TupdateForm::BitBtnOkClick()
+{
+    close();
+}
+
+void TupdateForm::done(int result)
+{
+    m_download.cancel();
+    QDialog::done(result);
+}
