@@ -7,6 +7,7 @@
 #include "LocalHttpServer.h"
 #include "MainWindowTest.h"
 #include "U_DrawingsUpdateForm.h"
+#include "U_EditDrawings.h"
 
 #include <QApplication>
 #include <QDir>
@@ -123,6 +124,30 @@ private slots:
         QCOMPARE(frmMaim->ComboDrawndata->currentText(), QStringLiteral("4/22/2026"));
         QCOMPARE(frmMaim->RzGlyphStatus1->text(), QStringLiteral("4/22/2026 - 3 1 4 1"));
         QCOMPARE(g_vLastDrawn, (std::vector<int> {3, 1, 4, 1}));
+    }
+
+    // The drawings editor's Update downloads in a window of its own and then lists the new drawings.
+    void theEditorListsWhatTheUpdateBrought()
+    {
+        LocalHttpServer server;
+        pointAt(server.baseAddress());
+        server.answer(200, "4/18/2026 1 2 3 4\r\n4/19/2026 5 6 7 8\r\n");
+        TDrawingsForm editor(frmMaim);
+        editor.show();
+        QVERIFY(editor.drawsListBox->count() > 1000);
+        bool owned = false;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<TupdateForm *>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            owned = dialog->parentWidget() == &editor;
+            QTest::mouseClick(dialog->RzBitBtn1, Qt::LeftButton);
+        });
+        QTest::mouseClick(editor.RzBitBtn10, Qt::LeftButton);
+        QVERIFY(owned);
+        QCOMPARE(editor.totalLabel->text(), QStringLiteral("Total Drawings: 2."));
+        QCOMPARE(editor.drawsListBox->currentRow(), 1);
+        QCOMPARE(editor.RzEdit1->text(), QStringLiteral("4/19/2026 5 6 7 8"));
+        QCOMPARE(frmMaim->ComboDrawndata->currentText(), QStringLiteral("4/19/2026"));
     }
 
     // Anything but a drawings file of the lottery leaves its file and the box as they were.
