@@ -32,7 +32,6 @@ const char *const PendingCommands[] = {
     "MnuWelcome",
     "DrawingsUpdate2",
     "LoadProject1",
-    "SaveProject1",
     "ComprehensiveAnalyze1",
     "DrawingsDistributing1",
     "DrawingsNumber1",
@@ -58,14 +57,10 @@ const char *const PendingCommands[] = {
     "DrawingsUpdate1",
     "CheckUpdate1",
     "BtnNew",
-    "BtnOpen",
-    "BtnSave",
     "BtnInsertImage",
     "BtnOK",
     "BtnPrint",
     // pop-up menus
-    "SaveFilters1",
-    "LoadFilters1",
     "FormateExport1",
     "NumbersStatistics1",
     "AddBonusNumber1",
@@ -398,6 +393,7 @@ void TfrmMaim::bindCommands()
     bindTicketView();
     bindTicketCommands();
     bindFilteringCommands();
+    bindProjectCommands();
 
     connect(ComboDrawndata, &QComboBox::currentIndexChanged, this,
             [this] { runCommand([this] { ComboDrawndataChange(); }); });
