@@ -31,7 +31,6 @@ namespace {
 const char *const PendingCommands[] = {
     // main menu and toolbar
     "LoadProject1",
-    "SaveProject1",
     "ComprehensiveAnalyze1",
     "DrawingsDistributing1",
     "DrawingsNumber1",
@@ -55,14 +54,10 @@ const char *const PendingCommands[] = {
     "calculatorcounter1",
     "Manual1",
     "CheckUpdate1",
-    "BtnOpen",
-    "BtnSave",
     "BtnInsertImage",
     "BtnOK",
     "BtnPrint",
     // pop-up menus
-    "SaveFilters1",
-    "LoadFilters1",
     "FormateExport1",
     "NumbersStatistics1",
     "AddBonusNumber1",
@@ -399,6 +394,7 @@ void TfrmMaim::bindCommands()
     bindTicketView();
     bindTicketCommands();
     bindFilteringCommands();
+    bindProjectCommands();
 
     connect(ComboDrawndata, &QComboBox::currentIndexChanged, this,
             [this] { runCommand([this] { ComboDrawndataChange(); }); });

@@ -6,7 +6,8 @@
 // lottery and its settings), U_MainSelection.cpp (the selection panel, random
 // lines, the Pick menu), U_MainTickets.cpp (generation, the page view and the
 // ticket commands), U_MainFilterEdit.cpp (the filter grids and default
-// conditions) and U_MainFiltering.cpp (the filtering run).
+// conditions), U_MainFiltering.cpp (the filtering run) and U_MainProject.cpp
+// (filter sets and projects).
 #pragma once
 
 #include "FileDialog.h"
@@ -149,6 +150,12 @@ public:
     void BitBtnPrintClick();
     void PopupMenu3Popup();
 
+    // Filter sets and projects.
+    void SaveFilters1Click();
+    void LoadFilters1Click();
+    void BtnSaveClick();
+    void BtnOpenClick();
+
     // The filtering run and its report.
     void BitBtnFilteringClick();
     void ShowLastFilteringReport1Click();
@@ -208,6 +215,7 @@ private:
     void bindTicketView();
     void bindTicketCommands();
     void bindFilteringCommands();
+    void bindProjectCommands();
     void emptyTicketsTable();
     // Shows the page of the pool in the ticket grid; the page on screen changes only once it is loaded.
     void loadPage(int page);

@@ -1,0 +1,221 @@
+// Filter sets and projects: every row of table Filters saved as a filter set
+// and loaded back, and the working state (the lottery's settings, the pool,
+// the random lines and the filters) saved as a project and opened again.
+// What the user picks is written last; what replaces the user's data is read
+// and checked first and then replaced a whole file or table at a time.
+
+#include "Exception.h"
+#include "FileUtil.h"
+#include "MessageBox.h"
+#include "U_DataMod.h"
+#include "U_Globals.h"
+#include "U_Main.h"
+#include "U_ProjectFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
+
+namespace {
+
+const QString FilterSetFilter = QStringLiteral("Filters (*.FLT)|*.FLT");
+const QString ProjectFilter = QStringLiteral("Project file(*.pr2)|*.pr2");
+
+// Makes the folder of a set or project unless it is there; true when this call made it.
+bool makeFolder(const QString &folder, const QString &failure)
+{
+    if (QFileInfo(folder).isDir())
+        return false;
+    if (!QDir().mkdir(folder))
+        throw Exception(failure);
+    return true;
+}
+
+QByteArray readWhole(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Exception(QStringLiteral("Cannot read \"%1\". %2").arg(path, file.errorString()));
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFile::NoError)
+        throw Exception(QStringLiteral("Cannot read \"%1\". %2").arg(path, file.errorString()));
+    return bytes;
+}
+
+void writeWhole(const QString &path, const QByteArray &bytes)
+{
+    QString error;
+    if (!FileUtil::writeFileAtomically(path, bytes, &error))
+        throw Exception(QStringLiteral("Cannot create file \"%1\". %2").arg(path, error));
+}
+
+void copyWhole(const QString &source, const QString &target)
+{
+    QString error;
+    if (!FileUtil::copyFileAtomically(source, target, &error))
+        throw Exception(QStringLiteral("Cannot copy \"%1\" to \"%2\". %3").arg(source, target, error));
+}
+
+// Without the file there is nothing to copy, and no copy of an earlier save
+// may stay to be opened in its place.
+void copyIntoProject(const QString &source, const QString &target)
+{
+    if (QFileInfo::exists(source)) {
+        copyWhole(source, target);
+        return;
+    }
+    if (QFile stale(target); stale.exists() && !stale.remove())
+        throw Exception(QStringLiteral("Cannot delete \"%1\". %2").arg(target, stale.errorString()));
+}
+
+// The lottery's settings file, which a project is made from and opened into.
+QString keptSettingsFile()
+{
+    const QString file = lotterySettingsFile();
+    if (file.isEmpty())
+        throw Exception(QStringLiteral("Lottery Name [") + g_sLotteryName
+                        + QStringLiteral("] can't be a folder name, its settings are not kept!"));
+    return file;
+}
+
+// Connects daConnectFilters to a set's or project's database until the guard goes.
+auto connectSetDatabase(const QString &database)
+{
+    if (!QFileInfo(database).isFile())
+        throw Exception(QStringLiteral("Cannot find file:  ") + database);
+    DataMod->daConnectFilters->open(database);
+    return qScopeGuard([] {
+        DataMod->QueFilters2->close();
+        DataMod->daConnectFilters->close();
+    });
+}
+
+void stageFiltersTo(const QString &folder)
+{
+    StageFilterRows(*DataMod->tmpQuery, *DataMod->QueFilters2, TDataMod::filtersDatabaseFile(),
+                    ProjectFiles::databaseIn(folder));
+}
+
+} // namespace
+
+void TfrmMaim::bindProjectCommands()
+{
+    // The menu's "Load Project" stays without a command; the toolbar's opens a project.
+    bindActions({
+        {"SaveFilters1", &TfrmMaim::SaveFilters1Click},
+        {"LoadFilters1", &TfrmMaim::LoadFilters1Click},
+        {"BtnSave", &TfrmMaim::BtnSaveClick},
+        {"SaveProject1", &TfrmMaim::BtnSaveClick},
+        {"BtnOpen", &TfrmMaim::BtnOpenClick},
+    });
+}
+
+void TfrmMaim::SaveFilters1Click()
+{
+    expSaveDialog.setFilter(FilterSetFilter);
+    if (!expSaveDialog.execute())
+        return;
+    const QString marker = ProjectFiles::filterSetMarker(expSaveDialog.fileName());
+    const QString folder = ProjectFiles::folderOf(marker);
+    // The marker is what the user picks when loading: it comes last, so that
+    // it never stands without its folder and database.
+    const bool made = makeFolder(folder, QStringLiteral("Cannot create ") + folder + u'/');
+    try {
+        stageFiltersTo(folder);
+        writeWhole(marker, {});
+    } catch (...) {
+        if (made) {
+            QFile::remove(ProjectFiles::databaseIn(folder));
+            QDir().rmdir(folder);
+        }
+        throw;
+    }
+}
+
+void TfrmMaim::LoadFilters1Click()
+{
+    impOpenDialog.setFilter(FilterSetFilter);
+    if (!impOpenDialog.execute())
+        return;
+    const auto filtersConnected
+        = connectSetDatabase(ProjectFiles::databaseIn(ProjectFiles::folderOf(impOpenDialog.fileName())));
+    OpenFilterRows(*DataMod->QueFilters2);
+    // The grids go on showing the old rows until the new ones are in: a
+    // failure leaves every one of them.
+    ReplaceFilterRows(*DataMod->QueFilters2, *DataMod->tmpQuery);
+    RzPageControl2Change();
+}
+
+void TfrmMaim::BtnSaveClick()
+{
+    expSaveDialog.setFilter(ProjectFilter);
+    if (!expSaveDialog.execute())
+        return;
+    const QString chosen = expSaveDialog.fileName();
+    const QString project = ProjectFiles::projectFile(chosen);
+
+    SaveCurrentSet();
+    const QByteArray settings = readWhole(keptSettingsFile());
+    if (QFileInfo::exists(project)
+        && MessageBox::show(this, QStringLiteral("File already exists, overwrite？"), QStringLiteral("Tip!"),
+                            MessageBox::YesNo | MessageBox::IconExclamation)
+            != MessageBox::IdYes)
+        return;
+
+    const QString folder = ProjectFiles::folderOf(project);
+    makeFolder(folder, QStringLiteral("Cannot create:") + folder + QStringLiteral(" directory."));
+    copyIntoProject(g_sTicketsFile, ProjectFiles::ticketsIn(folder));
+    copyIntoProject(randomLinesFile(), ProjectFiles::randomLinesIn(folder));
+    stageFiltersTo(folder);
+    // The file the user opens comes last, once its folder holds what it goes with.
+    writeWhole(project, settings);
+
+    MessageBox::show(this, QStringLiteral("Project has been saved to: ") + chosen, QStringLiteral("Tip!"),
+                     MessageBox::Ok | MessageBox::IconInformation);
+}
+
+void TfrmMaim::BtnOpenClick()
+{
+    impOpenDialog.setFilter(ProjectFilter);
+    if (!impOpenDialog.execute())
+        return;
+    const QString project = impOpenDialog.fileName();
+    const QString folder = ProjectFiles::folderOf(project);
+
+    // Everything the project must bring is found and read before anything changes.
+    const QString settingsFile = keptSettingsFile();
+    if (!QFileInfo(project).isFile())
+        throw Exception(QStringLiteral("Cannot find file:  ") + project);
+    const QByteArray settings = readWhole(project);
+    const auto filtersConnected = connectSetDatabase(ProjectFiles::databaseIn(folder));
+    OpenFilterRows(*DataMod->QueFilters2);
+
+    writeWhole(settingsFile, settings);
+
+    // A project without a pool leaves the pool as it is.
+    const QString tickets = ProjectFiles::ticketsIn(folder);
+    if (QFileInfo::exists(tickets))
+        copyWhole(tickets, g_sTicketsFile);
+    RefreshTicketView();
+
+    ReplaceFilterRows(*DataMod->QueFilters2, *DataMod->tmpQuery);
+    RzPageControl2Change();
+
+    // The project's random lines become the program folder's, so that every
+    // later load of the settings shows them too.
+    const QString randomLines = ProjectFiles::randomLinesIn(folder);
+    if (QFileInfo::exists(randomLines)) {
+        copyWhole(randomLines, randomLinesFile());
+        randomRzListBox->clear();
+        randomRzListBox->addItems(FileUtil::loadLines(randomLinesFile()));
+    }
+
+    MessageBox::show(this, QStringLiteral("Project has been open from: ") + project, QStringLiteral("Tip!"),
+                     MessageBox::Ok | MessageBox::IconInformation);
+    FormShow();
+    // The grid holds page 1 of the project's pool, whatever page its settings remember.
+    if (g_iCurrentPage != 1)
+        loadPage(1);
+    loadTicketPageAndShowHint();
+}
