@@ -30,7 +30,6 @@ namespace {
 // stay disabled rather than do nothing.
 const char *const PendingCommands[] = {
     // main menu and toolbar
-    "LoadProject1",
     "ComprehensiveAnalyze1",
     "DrawingsDistributing1",
     "DrawingsNumber1",

@@ -101,13 +101,15 @@ void stageFiltersTo(const QString &folder)
 
 void TfrmMaim::bindProjectCommands()
 {
-    // The menu's "Load Project" stays without a command; the toolbar's opens a project.
+    // The menu's "Load Project" runs what its twin on the toolbar runs, as
+    // the filter menu's twins do.
     bindActions({
         {"SaveFilters1", &TfrmMaim::SaveFilters1Click},
         {"LoadFilters1", &TfrmMaim::LoadFilters1Click},
         {"BtnSave", &TfrmMaim::BtnSaveClick},
         {"SaveProject1", &TfrmMaim::BtnSaveClick},
         {"BtnOpen", &TfrmMaim::BtnOpenClick},
+        {"LoadProject1", &TfrmMaim::BtnOpenClick},
     });
 }
 

@@ -107,10 +107,8 @@ private:
 private slots:
     void commandsAreOfferedWhereTheyBelong()
     {
-        for (const char *name : {"SaveFilters1", "LoadFilters1", "BtnSave", "SaveProject1", "BtnOpen"})
+        for (const char *name : {"SaveFilters1", "LoadFilters1", "BtnSave", "SaveProject1", "BtnOpen", "LoadProject1"})
             QVERIFY2(frmMaim->action(QLatin1String(name))->isEnabled(), name);
-        // The menu's "Load Project" has no command bound.
-        QVERIFY(!frmMaim->action(QStringLiteral("LoadProject1"))->isEnabled());
     }
 
     // A set holds every row of table Filters, whichever tab is shown, and brings them back.
@@ -278,7 +276,7 @@ private slots:
         playLottery(QStringLiteral("Georgia Midday Pick-3"), 3, QStringLiteral("Georgia_Midday_Pick-3.dat"));
         start();
         QCOMPARE(frmMaim->ComboRight->currentText(), QStringLiteral("AND"));
-        trigger("BtnOpen", folder().file(QStringLiteral("other.PR2")));
+        trigger("LoadProject1", folder().file(QStringLiteral("other.PR2")));
         QCOMPARE(folder().read(QStringLiteral("Georgia Midday Pick-3/Current_Set.ini")),
                  folder().read(QStringLiteral("other.PR2")));
         QCOMPARE(frmMaim->ComboRight->currentText(), QStringLiteral("OR"));
