@@ -1,0 +1,9 @@
+#include "U_StatisticForm.h"
+
+TstatisticForm *statisticForm = nullptr;
+
+TstatisticForm::TstatisticForm(QWidget *owner)
+    : QDialog(owner)
+{
+    setupUi(this);
+}

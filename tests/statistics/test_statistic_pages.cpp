@@ -1,0 +1,73 @@
+// The range of drawings a statistics page shows.
+
+#include "U_StatisticPages.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// "d1" ... "dN", each with its numbers.
+QStringList lines(int count)
+{
+    QStringList lines;
+    for (int i = 1; i <= count; ++i)
+        lines.append(QStringLiteral("d%1 %2 %3").arg(i).arg(i % 10).arg((i + 1) % 10));
+    return lines;
+}
+
+QStringList labels(const std::vector<StatisticRow> &rows)
+{
+    QStringList labels;
+    for (const StatisticRow &row : rows)
+        labels.append(row.label);
+    return labels;
+}
+
+QStringList range(int first, int last)
+{
+    QStringList labels;
+    for (int i = first; i <= last; ++i)
+        labels.append(QStringLiteral("d%1").arg(i));
+    return labels;
+}
+
+TEST(StatisticPages, TheRangeRunsFromTheFromLineToTheToLine)
+{
+    struct Case
+    {
+        const char *name;
+        QStringList lines;
+        QString from, to;
+        QStringList expected;
+    };
+    QStringList doubled = lines(12);
+    doubled[8] = QStringLiteral("d3 9 9");
+    const std::vector<Case> cases = {
+        {"the last 20 of 25", lines(25), QStringLiteral("d6"), QStringLiteral("d25"), range(6, 25)},
+        {"a range inside", lines(12), QStringLiteral("d3"), QStringLiteral("d5"), range(3, 5)},
+        {"From = To runs to the end", lines(12), QStringLiteral("d4"), QStringLiteral("d4"), range(4, 12)},
+        {"To before From runs to the end", lines(12), QStringLiteral("d9"), QStringLiteral("d2"), range(9, 12)},
+        {"every From line is taken", doubled, QStringLiteral("d3"), QStringLiteral("d11"),
+         QStringList {QStringLiteral("d3"), QStringLiteral("d4"), QStringLiteral("d5"), QStringLiteral("d6"),
+                      QStringLiteral("d7"), QStringLiteral("d8"), QStringLiteral("d3"), QStringLiteral("d10"),
+                      QStringLiteral("d11")}},
+        {"an unknown From gives nothing", lines(12), QStringLiteral("x"), QStringLiteral("d12"), {}},
+        {"an empty From gives nothing", lines(12), QString(), QStringLiteral("d12"), {}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(labels(drawingsInRange(c.lines, c.from, c.to)), c.expected) << c.name;
+}
+
+TEST(StatisticPages, ARowHoldsTheLabelAndTheUntrimmedRest)
+{
+    const QStringList file
+        = {QStringLiteral("1/1/2026 1 2 3 "), QStringLiteral("nolabel"), QStringLiteral("1/3/2026  4 5")};
+    // A line without a blank has the empty label, which an empty From matches.
+    EXPECT_EQ(drawingsInRange(file, QString(), QStringLiteral("1/3/2026")),
+              (std::vector<StatisticRow> {{QString(), QStringLiteral("nolabel")},
+                                          {QStringLiteral("1/3/2026"), QStringLiteral(" 4 5")}}));
+    EXPECT_EQ(drawingsInRange(file, QStringLiteral("1/1/2026"), QStringLiteral("1/1/2026")).front(),
+              (StatisticRow {QStringLiteral("1/1/2026"), QStringLiteral("1 2 3 ")}));
+}
+
+} // namespace
