@@ -30,21 +30,6 @@ namespace {
 // stay disabled rather than do nothing.
 const char *const PendingCommands[] = {
     // main menu and toolbar
-    "ComprehensiveAnalyze1",
-    "DrawingsDistributing1",
-    "DrawingsNumber1",
-    "HotColdAnalyze1",
-    "OddEvenAnalyze1",
-    "BigSmallAnalyze1",
-    "BeJoinedAnalyze1",
-    "SumAnalyze1",
-    "ApartAnalyze1",
-    "IntervalAnalyze1",
-    "ACAnalyze1",
-    "ResidueAnalyze1",
-    "MultipleAnalyze1",
-    "SameTheTimeAppearCountAnalyze1",
-    "DraingsAnalyze1",
     "ChartGraph1",
     "CheckWinning1",
     "AddBounsNumber1",
@@ -53,7 +38,6 @@ const char *const PendingCommands[] = {
     "calculatorcounter1",
     "Manual1",
     "CheckUpdate1",
-    "BtnInsertImage",
     "BtnOK",
     "BtnPrint",
     // pop-up menus
@@ -392,6 +376,7 @@ void TfrmMaim::bindCommands()
     bindSelectionPanel();
     bindTicketView();
     bindTicketCommands();
+    bindStatisticsCommands();
     bindFilteringCommands();
     bindProjectCommands();
 

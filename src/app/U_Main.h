@@ -156,6 +156,28 @@ public:
     void BtnSaveClick();
     void BtnOpenClick();
 
+    // The statistics window: the toolbar's "Statistics" and one menu entry per page.
+    void BtnInsertImageClick();
+    void ComprehensiveAnalyze1Click();
+    void DrawingsDistributing1Click();
+    void DrawingsNumber1Click();
+    void HotColdAnalyze1Click();
+    void OddEvenAnalyze1Click();
+    void BigSmallAnalyze1Click();
+    void BeJoinedAnalyze1Click();
+    void SumAnalyze1Click();
+    void ApartAnalyze1Click();
+    void IntervalAnalyze1Click();
+    void ACAnalyze1Click();
+    void ResidueAnalyze1Click();
+    void MultipleAnalyze1Click();
+    void SameTheTimeAppearCountAnalyze1Click();
+    void DraingsAnalyze1Click();
+    // The one statistics window, made when there is none, in front with the
+    // page selected (-1: the page it shows); a divisor (3 to 10) is set in
+    // its Divided page first. The main window owns it, whoever asks.
+    void openStatistics(int page, int divisor = 0);
+
     // The filtering run and its report.
     void BitBtnFilteringClick();
     void ShowLastFilteringReport1Click();
@@ -214,6 +236,7 @@ private:
     void bindSelectionPanel();
     void bindTicketView();
     void bindTicketCommands();
+    void bindStatisticsCommands();
     void bindFilteringCommands();
     void bindProjectCommands();
     void emptyTicketsTable();

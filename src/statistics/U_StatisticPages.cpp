@@ -1,6 +1,14 @@
 #include "U_StatisticPages.h"
 
+#include "DataQuery.h"
+#include "Exception.h"
 #include "U_DrawingsFile.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <algorithm>
 
 const std::array<StatisticPage, StatisticPageCount> &statisticPages()
 {
@@ -41,4 +49,63 @@ std::vector<StatisticRow> drawingsInRange(const QStringList &lines, const QStrin
             break;
     }
     return rows;
+}
+
+StatisticTable drawingsOnly(const std::vector<StatisticRow> &rows, const StatisticInputs &)
+{
+    StatisticTable table;
+    table.rows.reserve(rows.size());
+    for (const StatisticRow &row : rows)
+        table.rows.push_back({row.label, row.numbers});
+    return table;
+}
+
+StatisticCalculator statisticCalculator(int page)
+{
+    // The pages' own figures come with their calculators.
+    static const std::array<StatisticCalculator, StatisticPageCount> calculators = {};
+    const StatisticCalculator calculator
+        = page >= 0 && page < StatisticPageCount ? calculators[std::size_t(page)] : nullptr;
+    return calculator ? calculator : drawingsOnly;
+}
+
+namespace {
+
+QString quotedName(const QString &name)
+{
+    QString quoted = name;
+    quoted.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + quoted + u'"';
+}
+
+} // namespace
+
+void writeStatisticTable(DataConnection &connection, const QString &table, const StatisticTable &figures)
+{
+    const auto &pages = statisticPages();
+    if (std::none_of(pages.begin(), pages.end(), [&](const StatisticPage &page) { return page.table == table; }))
+        throw Exception(QStringLiteral("No statistics page keeps its figures in ") + table);
+    QSqlQuery columns(connection.database());
+    if (!columns.exec(QStringLiteral("select * from ") + quotedName(table) + QStringLiteral(" limit 0")))
+        connection.throwError(columns.lastError());
+    const QSqlRecord record = columns.record();
+    const int count = record.count();
+    QStringList names;
+    QStringList marks;
+    for (int c = 0; c < count; ++c) {
+        names.append(quotedName(record.fieldName(c)));
+        marks.append(QStringLiteral("?"));
+    }
+    connection.inTransaction([&] {
+        QSqlQuery insert(connection.database());
+        if (!insert.prepare(QStringLiteral("insert into ") + quotedName(table) + QStringLiteral(" (") + names.join(u',')
+                            + QStringLiteral(") values (") + marks.join(u',') + u')'))
+            connection.throwError(insert.lastError());
+        for (const QStringList &row : figures.rows) {
+            for (int c = 0; c < count; ++c)
+                insert.bindValue(c, c < row.size() ? QVariant(row[c]) : QVariant(QMetaType(QMetaType::QString)));
+            if (!insert.exec())
+                connection.throwError(insert.lastError());
+        }
+    });
 }

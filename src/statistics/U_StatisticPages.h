@@ -5,6 +5,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <QMap>
+
+class DataConnection;
+
 #include <array>
 #include <vector>
 
@@ -36,3 +40,39 @@ struct StatisticRow
 // stands, before the start too; after the start, the first line labelled
 // `to` ends the range. From = To, or To before From, runs to the end.
 std::vector<StatisticRow> drawingsInRange(const QStringList &lines, const QString &from, const QString &to);
+
+// What a page's figures depend on besides its drawings.
+struct StatisticInputs
+{
+    std::vector<int> positions; // the checked positions, 1-based, ascending
+    int positionCount = 4; // the lottery's numbers per drawing
+    int bonusCount = 0;
+    int maxNumber = 9;
+    int interval = 2; // the Range page's box
+    int divisor = 3; // the Divided page's box
+};
+
+// A page's table as its calculator leaves it: every row's cells from column
+// 0 on (the label, the numbers text, the values), and how the page's grid
+// shows them.
+struct StatisticTable
+{
+    std::vector<QStringList> rows;
+    QMap<int, QString> titles; // column titles that differ from the table's names
+    QMap<int, int> widths; // column widths in pixels
+};
+
+// Figures the rows of a page: takes the drawings of the range and gives the
+// page's table.
+using StatisticCalculator = StatisticTable (*)(const std::vector<StatisticRow> &rows, const StatisticInputs &inputs);
+
+// The page's calculator. A page without one shows its drawings alone.
+StatisticCalculator statisticCalculator(int page);
+
+// The drawings alone: the label and the numbers text of every row.
+StatisticTable drawingsOnly(const std::vector<StatisticRow> &rows, const StatisticInputs &inputs);
+
+// Appends the table's rows to the page's table in one transaction, each row
+// whole (columns beyond a row's cells stay NULL). The table name must be one
+// of the pages'. Throws Exception on failure, and then adds nothing.
+void writeStatisticTable(DataConnection &connection, const QString &table, const StatisticTable &figures);

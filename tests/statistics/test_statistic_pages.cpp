@@ -1,6 +1,11 @@
 // The range of drawings a statistics page shows.
 
+#include "DataQuery.h"
+#include "Exception.h"
+#include "TestSupport.h"
 #include "U_StatisticPages.h"
+
+#include <QSqlQuery>
 
 #include <gtest/gtest.h>
 
@@ -68,6 +73,43 @@ TEST(StatisticPages, ARowHoldsTheLabelAndTheUntrimmedRest)
                                           {QStringLiteral("1/3/2026"), QStringLiteral(" 4 5")}}));
     EXPECT_EQ(drawingsInRange(file, QStringLiteral("1/1/2026"), QStringLiteral("1/1/2026")).front(),
               (StatisticRow {QStringLiteral("1/1/2026"), QStringLiteral("1 2 3 ")}));
+}
+
+// A page's table is written whole in one go; only the pages' tables are written.
+TEST(StatisticPages, TheTableIsWrittenWholeAndOnlyAPagesTable)
+{
+    TempFolder folder;
+    const QString file = folder.file(QStringLiteral("stats.mdb"));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("make"));
+        db.setDatabaseName(file);
+        ASSERT_TRUE(db.open());
+        QSqlQuery(db).exec(QStringLiteral("create table SumA (Date TEXT, Numbers TEXT, Sum TEXT, Tmp TEXT)"));
+        QSqlQuery(db).exec(QStringLiteral("create table Other (Date TEXT)"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("make"));
+    DataConnection connection(QStringLiteral("stats"));
+    connection.open(file);
+
+    StatisticTable figures;
+    figures.rows = {{QStringLiteral("1/1/2026"), QStringLiteral(" 1 2 3"), QStringLiteral("6")},
+                    {QStringLiteral("1/2/2026"), QStringLiteral("4 5 6")}};
+    writeStatisticTable(connection, QStringLiteral("SumA"), figures);
+    QSqlQuery read(connection.database());
+    ASSERT_TRUE(read.exec(QStringLiteral("select Date, Numbers, Sum, Tmp is null from SumA order by rowid")));
+    QStringList cells;
+    while (read.next())
+        cells << read.value(0).toString() << read.value(1).toString() << read.value(2).toString()
+              << read.value(3).toString();
+    EXPECT_EQ(
+        cells,
+        (QStringList {QStringLiteral("1/1/2026"), QStringLiteral(" 1 2 3"), QStringLiteral("6"), QStringLiteral("1"),
+                      QStringLiteral("1/2/2026"), QStringLiteral("4 5 6"), QString(), QStringLiteral("1")}));
+
+    EXPECT_THROW(writeStatisticTable(connection, QStringLiteral("Other"), figures), Exception);
+    EXPECT_THROW(writeStatisticTable(connection, QStringLiteral("SumA; drop table Other"), figures), Exception);
+    ASSERT_TRUE(read.exec(QStringLiteral("select count(*) from Other")));
 }
 
 } // namespace

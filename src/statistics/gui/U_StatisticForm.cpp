@@ -1,9 +1,558 @@
 #include "U_StatisticForm.h"
 
-TstatisticForm *statisticForm = nullptr;
+#include "Command.h"
+#include "DataQuery.h"
+#include "Exception.h"
+#include "Shell.h"
+#include "U_DataMod.h"
+#include "U_DrawingsFile.h"
+#include "U_ExportGrid.h"
 
-TstatisticForm::TstatisticForm(QWidget *owner)
+#include <QApplication>
+#include <QCloseEvent>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QDate>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QShowEvent>
+#include <QSignalBlocker>
+#include <QTableView>
+#include <QTime>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+TstatisticForm *statisticForm = nullptr;
+QString g_sStatTable;
+std::vector<int> g_vStatPositions;
+
+namespace {
+
+struct PageWidgets
+{
+    const char *sheet;
+    const char *grid;
+};
+
+// The tab sheets and grids of the pages, in page order.
+constexpr std::array<PageWidgets, StatisticPageCount> PageNames = {{
+    {"comanalyzeTabSheet", "comDBGridEh"},
+    {"distributingTabSheet", "distributingDBGridEh"},
+    {"drawingsTabSheet", "drawingsDBGridEh"},
+    {"hotcoldTabSheet", "hotcoldDBGridEh"},
+    {"TabSheet5", "oddevenDBGridEh"},
+    {"bigsmallTabSheet", "bigsmallDBGridEh"},
+    {"TabSheet7", "bejoinedDBGridEh"},
+    {"sumtabSheet", "sumDBGridEh"},
+    {"apartTabSheet", "apartDBGridEh"},
+    {"TabSheet10", "intervalDBGridEh"},
+    {"acTabSheet", "acDBGridEh"},
+    {"residueTabSheet", "divDBGridEh"},
+    {"multipleTabSheet", "multipleDBGridEh"},
+    {"TabSheet14", "appearDBGridEh"},
+    {"beforeTabSheet", "beforedrawingsDBGridEh"},
+}};
+
+constexpr int RangePage = 9;
+constexpr int DividedPage = 11;
+constexpr int AppearPage = 13;
+constexpr int DistributingPage = 1;
+constexpr int DrawingsPage = 2;
+constexpr int WhiteEntry = 16; // of the colour box
+const QString GridFontFamily = QStringLiteral("MS Sans Serif");
+constexpr int DefaultGridPoints = 9;
+
+QString quotedName(const QString &name)
+{
+    QString quoted = name;
+    quoted.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + quoted + u'"';
+}
+
+} // namespace
+
+TstatisticForm::TstatisticForm(const Lottery &lottery, QWidget *owner)
     : QDialog(owner)
+    , m_lottery(lottery)
 {
     setupUi(this);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(false);
+    StatSource = new DataSource(QStringLiteral("DataSource"), DataMod->tmpStatistic, this);
+    createToolBar();
+    createPages();
+
+    connect(fromComboBox, &QComboBox::currentIndexChanged, this,
+            [this] { runCommand([this] { fromComboBoxChange(); }); });
+    connect(toComboBox, &QComboBox::currentIndexChanged, this,
+            [this] { runCommand([this] { fromComboBoxChange(); }); });
+    connect(RzPageControl, &QTabWidget::currentChanged, this,
+            [this] { runCommand([this] { RzPageControlChange(); }); });
+    connect(seposCheckList, &QListWidget::itemChanged, this,
+            [this] { runCommand([this] { seposCheckListChange(); }); });
+    for (QComboBox *box : {IntervalRzComboBox, divRzComboBox})
+        connect(box, &QComboBox::currentIndexChanged, this,
+                [this] { runCommand([this] { IntervalRzComboBoxChange(); }); });
+}
+
+void TstatisticForm::createToolBar()
+{
+    editPopupMenu = new QMenu(this);
+    editPopupMenu->setObjectName(QStringLiteral("editPopupMenu"));
+    const auto addMenuAction = [this](const char *name, const char *text) {
+        QAction *action = editPopupMenu->addAction(QString::fromUtf8(text));
+        action->setObjectName(QLatin1String(name));
+        return action;
+    };
+    addMenuAction("SaveGridToHtmlH1", "Save To Html");
+    addMenuAction("SaveGridToTxtT1", "Save To Txt");
+    addMenuAction("SaveToExcel1", "Save To Excel");
+
+    RzToolbar1->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    const auto addButton = [this](const char *name, const char *text, QStyle::StandardPixmap icon) {
+        QAction *action = RzToolbar1->addAction(style()->standardIcon(icon), QString::fromUtf8(text));
+        action->setObjectName(QLatin1String(name));
+        return action;
+    };
+    BtnInsertImage = addButton("BtnInsertImage", "Chart", QStyle::SP_FileDialogInfoView);
+    BtnPrint = addButton("BtnPrint", "Print", QStyle::SP_FileIcon);
+    BtnInsertRecord = addButton("BtnInsertRecord", "Zoom In", QStyle::SP_ArrowUp);
+    BtnDeleteRecord = addButton("BtnDeleteRecord", "Zoom Out", QStyle::SP_ArrowDown);
+    RzToolbar1->addSeparator();
+    RzToolbar1->addWidget(new QLabel(QStringLiteral("Background Color:"), RzToolbar1));
+    RzColorComboBox1 = new QComboBox(RzToolbar1);
+    RzColorComboBox1->setObjectName(QStringLiteral("RzColorComboBox1"));
+    RzToolbar1->addWidget(RzColorComboBox1);
+    BtnUndo = addButton("BtnUndo", "Undo", QStyle::SP_ArrowBack);
+    BtnSave = new QToolButton(RzToolbar1);
+    BtnSave->setObjectName(QStringLiteral("BtnSave"));
+    BtnSave->setText(QStringLiteral("Save"));
+    BtnSave->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    BtnSave->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    BtnSave->setPopupMode(QToolButton::InstantPopup);
+    BtnSave->setMenu(editPopupMenu);
+    RzToolbar1->addWidget(BtnSave);
+    BtnHelp = addButton("BtnHelp", "Help", QStyle::SP_DialogHelpButton);
+    BtnExit = addButton("BtnExit", "Exit", QStyle::SP_DialogCloseButton);
+    connect(BtnExit, &QAction::triggered, this, [this] { runCommand([this] { BtnExitClick(); }); });
+    connect(BtnPrint, &QAction::triggered, this, [this] { runCommand([this] { BtnPrintClick(); }); });
+    connect(BtnHelp, &QAction::triggered, this, [this] { runCommand([this] { BtnHelpClick(); }); });
+    connect(BtnUndo, &QAction::triggered, this, [this] { runCommand([this] { BtnUndoClick(); }); });
+    const QList<QPair<QString, void (TstatisticForm::*)()>> saves = {
+        {QStringLiteral("SaveGridToHtmlH1"), &TstatisticForm::SaveGridToHtmlH1Click},
+        {QStringLiteral("SaveGridToTxtT1"), &TstatisticForm::SaveGridToTxtT1Click},
+        {QStringLiteral("SaveToExcel1"), &TstatisticForm::SaveToExcel1Click},
+    };
+    for (const auto &[name, handler] : saves)
+        connect(editPopupMenu->findChild<QAction *>(name), &QAction::triggered, this,
+                [this, handler = handler] { runCommand([&] { (this->*handler)(); }); });
+    // The chart of a column comes with the filter assistant.
+    BtnInsertImage->setEnabled(false);
+    createColourBox();
+    connect(stayRzCheckBox, &QCheckBox::clicked, this, [this] { runCommand([this] { stayRzCheckBoxClick(); }); });
+    RzFontComboBox1->setCurrentFont(QFont(QStringLiteral("MS Sans Serif")));
+    connect(RzFontComboBox1, &QFontComboBox::currentFontChanged, this,
+            [this] { runCommand([this] { RzFontComboBox1Change(); }); });
+}
+
+void TstatisticForm::createColourBox()
+{
+    const QList<QPair<QString, QColor>> basic = {
+        {QStringLiteral("Black"), QColor(0, 0, 0)},        {QStringLiteral("Maroon"), QColor(128, 0, 0)},
+        {QStringLiteral("Green"), QColor(0, 128, 0)},      {QStringLiteral("Olive"), QColor(128, 128, 0)},
+        {QStringLiteral("Navy"), QColor(0, 0, 128)},       {QStringLiteral("Purple"), QColor(128, 0, 128)},
+        {QStringLiteral("Teal"), QColor(0, 128, 128)},     {QStringLiteral("Gray"), QColor(128, 128, 128)},
+        {QStringLiteral("Silver"), QColor(192, 192, 192)}, {QStringLiteral("Red"), QColor(255, 0, 0)},
+        {QStringLiteral("Lime"), QColor(0, 255, 0)},       {QStringLiteral("Yellow"), QColor(255, 255, 0)},
+        {QStringLiteral("Blue"), QColor(0, 0, 255)},       {QStringLiteral("Fuchsia"), QColor(255, 0, 255)},
+        {QStringLiteral("Aqua"), QColor(0, 255, 255)},     {QStringLiteral("White"), QColor(255, 255, 255)},
+    };
+    const QPalette system = QApplication::palette();
+    const QList<QPair<QString, QColor>> systemColours = {
+        {QStringLiteral("Window"), system.color(QPalette::Window)},
+        {QStringLiteral("Window Text"), system.color(QPalette::WindowText)},
+        {QStringLiteral("Base"), system.color(QPalette::Base)},
+        {QStringLiteral("Alternate Base"), system.color(QPalette::AlternateBase)},
+        {QStringLiteral("Button"), system.color(QPalette::Button)},
+        {QStringLiteral("Highlight"), system.color(QPalette::Highlight)},
+        {QStringLiteral("Tool Tip"), system.color(QPalette::ToolTipBase)},
+    };
+    const QSignalBlocker blocker(RzColorComboBox1);
+    RzColorComboBox1->addItem(QStringLiteral("Default"), QColor(Qt::white));
+    for (const auto &[name, colour] : basic + systemColours) {
+        QPixmap swatch(12, 12);
+        swatch.fill(colour);
+        RzColorComboBox1->addItem(QIcon(swatch), name, colour);
+    }
+    RzColorComboBox1->addItem(QStringLiteral("Custom"));
+    RzColorComboBox1->setCurrentIndex(WhiteEntry);
+    connect(RzColorComboBox1, &QComboBox::activated, this,
+            [this] { runCommand([this] { RzColorComboBox1Change(); }); });
+}
+
+void TstatisticForm::createPages()
+{
+    const auto &pages = statisticPages();
+    for (int page = 0; page < StatisticPageCount; ++page) {
+        auto *sheet = new QWidget(RzPageControl);
+        sheet->setObjectName(QLatin1String(PageNames[std::size_t(page)].sheet));
+        auto *layout = new QVBoxLayout(sheet);
+        layout->setContentsMargins(2, 2, 2, 2);
+        if (page == RangePage || page == DividedPage) {
+            auto *row = new QHBoxLayout;
+            auto *box = new QComboBox(sheet);
+            if (page == RangePage) {
+                box->setObjectName(QStringLiteral("IntervalRzComboBox"));
+                box->addItems({QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")});
+                IntervalRzComboBox = box;
+            } else {
+                box->setObjectName(QStringLiteral("divRzComboBox"));
+                for (int d = 3; d <= 10; ++d)
+                    box->addItem(QString::number(d));
+                divRzComboBox = box;
+            }
+            row->addWidget(
+                new QLabel(page == RangePage ? QStringLiteral("Range:") : QStringLiteral("Divided by:"), sheet));
+            row->addWidget(box);
+            row->addStretch();
+            layout->addLayout(row);
+        }
+        auto *grid = new QTableView(sheet);
+        grid->setObjectName(QLatin1String(PageNames[std::size_t(page)].grid));
+        grid->setModel(StatSource);
+        grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        grid->verticalHeader()->setDefaultSectionSize(18);
+        QPalette palette = grid->palette();
+        palette.setColor(QPalette::Base, Qt::white);
+        palette.setColor(QPalette::Text, QColor(0, 0, 128));
+        grid->setPalette(palette);
+        grid->setFont(QFont(GridFontFamily));
+        setGridPoints(grid, DefaultGridPoints);
+        if (page != DistributingPage)
+            grid->setToolTip(QStringLiteral("Double Click Show Chart"));
+        if (page != DrawingsPage) {
+            grid->setContextMenuPolicy(Qt::CustomContextMenu);
+            connect(grid, &QWidget::customContextMenuRequested, this,
+                    [this, grid](const QPoint &at) { editPopupMenu->popup(grid->viewport()->mapToGlobal(at)); });
+        }
+        layout->addWidget(grid);
+        grids[std::size_t(page)] = grid;
+        const int index = RzPageControl->addTab(sheet, pages[std::size_t(page)].caption);
+        RzPageControl->setTabVisible(index, pages[std::size_t(page)].tabShown);
+    }
+    RzPageControl->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(RzPageControl, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &at) { editPopupMenu->popup(RzPageControl->mapToGlobal(at)); });
+    RzPageControl->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab:selected { color: navy; }"));
+    RzPageControl->setCurrentIndex(0);
+
+    comDBGridEh = grids[0];
+    distributingDBGridEh = grids[1];
+    drawingsDBGridEh = grids[2];
+    hotcoldDBGridEh = grids[3];
+    oddevenDBGridEh = grids[4];
+    bigsmallDBGridEh = grids[5];
+    bejoinedDBGridEh = grids[6];
+    sumDBGridEh = grids[7];
+    apartDBGridEh = grids[8];
+    intervalDBGridEh = grids[9];
+    acDBGridEh = grids[10];
+    divDBGridEh = grids[11];
+    multipleDBGridEh = grids[12];
+    appearDBGridEh = grids[13];
+    beforedrawingsDBGridEh = grids[14];
+}
+
+void TstatisticForm::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous() && fromComboBox->count() == 0)
+        runCommand([this] { FormShow(); });
+}
+
+void TstatisticForm::FormShow()
+{
+    {
+        // Filling the boxes runs no handler: the refresh runs once, at the end.
+        const QSignalBlocker positions(seposCheckList);
+        const QSignalBlocker from(fromComboBox);
+        const QSignalBlocker to(toComboBox);
+        seposCheckList->clear();
+        for (int p = 1; p <= m_lottery.positions + m_lottery.bonusCount; ++p) {
+            auto *item = new QListWidgetItem(QString::number(p), seposCheckList);
+            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+            item->setCheckState(p <= m_lottery.positions ? Qt::Checked : Qt::Unchecked);
+        }
+        fromComboBox->clear();
+        toComboBox->clear();
+        const DrawingsFile drawings = DrawingsFile::read(m_lottery.drawingsFile, m_lottery.maxNumber);
+        if (drawings.status() == DrawingsFile::Status::Unreadable)
+            drawings.requireRead();
+        const QStringList labels = drawings.labels();
+        fromComboBox->addItems(labels);
+        toComboBox->addItems(labels);
+        // With fewer than 20 drawings From names none.
+        fromComboBox->setCurrentIndex(int(labels.size()) >= 20 ? int(labels.size()) - 20 : -1);
+        toComboBox->setCurrentIndex(int(labels.size()) - 1);
+    }
+    fromComboBoxChange();
+}
+
+StatisticInputs TstatisticForm::inputs() const
+{
+    StatisticInputs inputs;
+    inputs.positions = g_vStatPositions;
+    inputs.positionCount = m_lottery.positions;
+    inputs.bonusCount = m_lottery.bonusCount;
+    inputs.maxNumber = m_lottery.maxNumber;
+    inputs.interval = IntervalRzComboBox->currentText().toInt();
+    inputs.divisor = divRzComboBox->currentText().toInt();
+    return inputs;
+}
+
+void TstatisticForm::RefreshPage()
+{
+    const int page = RzPageControl->currentIndex();
+    if (page < 0 || page >= StatisticPageCount)
+        return;
+    g_sStatTable = statisticPages()[std::size_t(page)].table;
+    DataQuery *query = DataMod->tmpStatistic;
+    const auto reopen = [query] {
+        query->close();
+        query->setSql(QStringLiteral("select * from ") + quotedName(g_sStatTable));
+        query->open();
+    };
+    StatisticTable figures;
+    try {
+        query->close();
+        query->setSql(QStringLiteral("delete from ") + quotedName(g_sStatTable));
+        query->execSql();
+
+        const DrawingsFile drawings = DrawingsFile::read(m_lottery.drawingsFile, m_lottery.maxNumber);
+        if (drawings.status() == DrawingsFile::Status::Unreadable)
+            drawings.requireRead();
+        const std::vector<StatisticRow> rows
+            = drawingsInRange(drawings.lines(), fromComboBox->currentText(), toComboBox->currentText());
+        totalLabel->setText(QStringLiteral("Total: %1 Drawings").arg(rows.size()));
+
+        g_vStatPositions.clear();
+        for (int i = 0; i < seposCheckList->count(); ++i) {
+            if (seposCheckList->item(i)->checkState() == Qt::Checked)
+                g_vStatPositions.push_back(seposCheckList->item(i)->text().toInt());
+        }
+        figures = statisticCalculator(page)(rows, inputs());
+        writeStatisticTable(*DataMod->tmpStatistic->connection(), g_sStatTable, figures);
+    } catch (...) {
+        // The grids show what the table then holds.
+        totalLabel->setText(QStringLiteral("Total: 0 Drawings"));
+        reopen();
+        throw;
+    }
+    reopen();
+    query->first();
+    adjustGrid(page, figures);
+}
+
+void TstatisticForm::adjustGrid(int page, const StatisticTable &figures)
+{
+    QTableView *grid = grids[std::size_t(page)];
+    const QAbstractItemModel *model = grid->model();
+    // A reopened query rebuilds the columns: nothing of an earlier page stays.
+    for (int column = 0; column < model->columnCount(); ++column) {
+        grid->setColumnHidden(column, false);
+        grid->resizeColumnToContents(column);
+    }
+    for (auto it = figures.widths.begin(); it != figures.widths.end(); ++it)
+        grid->setColumnWidth(it.key(), it.value());
+    if (page == RangePage) {
+        for (int column = 2; column < model->columnCount(); ++column) {
+            if (model->headerData(column, Qt::Horizontal).toString().startsWith(QLatin1String("Tmp")))
+                grid->setColumnHidden(column, true);
+        }
+    } else if (page == DividedPage) {
+        const int divisor = divRzComboBox->currentText().toInt();
+        for (int column = divisor + 3; column <= 12 && column < model->columnCount(); ++column)
+            grid->setColumnHidden(column, true);
+    } else if (page == AppearPage) {
+        grid->setColumnWidth(1, 300);
+        for (int column = 2; column <= 5; ++column)
+            grid->setColumnWidth(column, 200);
+        for (int column = 6; column <= 8; ++column)
+            grid->setColumnHidden(column, true);
+    }
+}
+
+void TstatisticForm::fromComboBoxChange()
+{
+    RefreshPage();
+}
+
+void TstatisticForm::RzPageControlChange()
+{
+    RefreshPage();
+}
+
+void TstatisticForm::IntervalRzComboBoxChange()
+{
+    RefreshPage();
+}
+
+void TstatisticForm::seposCheckListChange()
+{
+    RefreshPage();
+}
+
+void TstatisticForm::setDivisor(int divisor)
+{
+    const QSignalBlocker blocker(divRzComboBox);
+    divRzComboBox->setCurrentIndex(divisor - 3);
+}
+
+void TstatisticForm::BtnExitClick()
+{
+    close();
+}
+
+void TstatisticForm::closeEvent(QCloseEvent *event)
+{
+    runCommand([this] { FormClose(); });
+    QDialog::closeEvent(event);
+}
+
+void TstatisticForm::FormClose()
+{
+    // The window frees itself; whoever keeps it learns so from its destruction.
+}
+
+GridPrintTexts TstatisticForm::printTexts() const
+{
+    GridPrintTexts texts;
+    texts.headerCentre = m_lottery.programName + QStringLiteral(" - Lottery Software");
+    texts.title = m_lottery.name + QStringLiteral(": ") + RzPageControl->tabText(RzPageControl->currentIndex())
+        + QStringLiteral(" Analysis Report");
+    const QLocale locale;
+    texts.footerRight = locale.toString(QTime::currentTime(), QLocale::LongFormat) + u' '
+        + locale.toString(QDate::currentDate(), QLocale::ShortFormat);
+    texts.footerLeft = m_lottery.websiteUrl;
+    return texts;
+}
+
+void TstatisticForm::BtnPrintClick()
+{
+    PreviewGrid(grids[std::size_t(RzPageControl->currentIndex())], printTexts(), this);
+}
+
+void TstatisticForm::BtnHelpClick()
+{
+    // A missing manual shows nothing.
+    const QString manual = m_lottery.programFolder + QStringLiteral("Manual.html");
+    if (QFileInfo::exists(manual))
+        Shell::openFile(QFileInfo(manual).absoluteFilePath());
+}
+
+QTableView *TstatisticForm::gridToSave() const
+{
+    for (QTableView *grid : grids) {
+        if (grid->hasFocus())
+            return grid;
+    }
+    return beforedrawingsDBGridEh;
+}
+
+void TstatisticForm::SaveGridToHtmlH1Click()
+{
+    ExportGridToFile(gridToSave(), true, 3);
+}
+
+void TstatisticForm::SaveGridToTxtT1Click()
+{
+    ExportGridToFile(gridToSave(), true, 1);
+}
+
+void TstatisticForm::SaveToExcel1Click()
+{
+    ExportGridToFile(gridToSave(), true, 2);
+}
+
+void TstatisticForm::stayRzCheckBoxClick()
+{
+    setWindowFlag(Qt::WindowStaysOnTopHint, stayRzCheckBox->isChecked());
+    show();
+}
+
+void TstatisticForm::setGridBackground(const QColor &colour)
+{
+    for (QTableView *grid : grids) {
+        QPalette palette = grid->palette();
+        palette.setColor(QPalette::Base, colour);
+        grid->setPalette(palette);
+    }
+}
+
+void TstatisticForm::setGridFontFamily(const QString &family)
+{
+    for (QTableView *grid : grids) {
+        QFont font = grid->font();
+        font.setFamily(family);
+        grid->setFont(font);
+        QFont title = grid->horizontalHeader()->font();
+        title.setFamily(family);
+        grid->horizontalHeader()->setFont(title);
+    }
+}
+
+void TstatisticForm::RzColorComboBox1Change()
+{
+    QColor colour = RzColorComboBox1->currentData().value<QColor>();
+    if (!colour.isValid()) {
+        // "Custom": the user picks one.
+        colour = QColorDialog::getColor(grids[0]->palette().color(QPalette::Base), this);
+        if (!colour.isValid())
+            return;
+    }
+    for (QTableView *grid : grids) {
+        QFont font = grid->font();
+        font.setFamily(RzFontComboBox1->currentFont().family());
+        grid->setFont(font);
+    }
+    setGridBackground(colour);
+}
+
+void TstatisticForm::RzFontComboBox1Change()
+{
+    setGridFontFamily(RzFontComboBox1->currentFont().family());
+}
+
+void TstatisticForm::BtnUndoClick()
+{
+    for (QTableView *grid : grids)
+        setGridPoints(grid, DefaultGridPoints);
+    setGridFontFamily(GridFontFamily);
+    setGridBackground(Qt::white);
+    const QSignalBlocker font(RzFontComboBox1);
+    const QSignalBlocker colour(RzColorComboBox1);
+    RzFontComboBox1->setCurrentFont(QFont(GridFontFamily));
+    RzColorComboBox1->setCurrentIndex(WhiteEntry);
+}
+
+int TstatisticForm::gridPoints(const QTableView *grid)
+{
+    return grid->property("points").toInt();
+}
+
+void TstatisticForm::setGridPoints(QTableView *grid, int points)
+{
+    // The grid keeps its size whole; Qt takes no size below 1 point.
+    grid->setProperty("points", points);
+    QFont font = grid->font();
+    font.setPointSize(std::max(points, 1));
+    grid->setFont(font);
+    QFont title = grid->horizontalHeader()->font();
+    title.setPointSize(std::max(points, 1));
+    grid->horizontalHeader()->setFont(title);
 }
