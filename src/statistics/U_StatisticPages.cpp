@@ -89,7 +89,11 @@ void writeStatisticTable(DataConnection &connection, const QString &table, const
     if (!columns.exec(QStringLiteral("select * from ") + quotedName(table) + QStringLiteral(" limit 0")))
         connection.throwError(columns.lastError());
     const QSqlRecord record = columns.record();
-    const int count = record.count();
+    // Columns past every row's cells are left to their default, NULL.
+    int width = 0;
+    for (const QStringList &row : figures.rows)
+        width = std::max(width, int(row.size()));
+    const int count = std::min(int(record.count()), std::max(width, 1));
     QStringList names;
     QStringList marks;
     for (int c = 0; c < count; ++c) {
