@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSqlQuery>
 
@@ -313,6 +314,62 @@ TEST(PageTable, ShadowsTheFilesTableInMemoryAndLeavesTheFileSettingsAlone)
     EXPECT_EQ(statementRows(connection, QStringLiteral("select count(*) from temp.Tickets")),
               QStringList {QStringLiteral("1")});
     EXPECT_EQ(statementRows(plain, QStringLiteral("select count(*) from Tickets")), QStringList {QStringLiteral("0")});
+}
+
+// The statistics pages address their tables by column index and write texts;
+// the names title the grids, and the Range page hides its count columns by
+// the prefix "Tmp" until it titles them.
+TEST_F(ProgramFolderTest, StatisticsPageTablesHoldTheirPagesColumnsAsText)
+{
+    struct Table
+    {
+        const char *name;
+        int columns;
+    };
+    const Table tables[] = {
+        {"ComprehensiveAnalyze", 23},
+        {"DrawingsDistributing", 82},
+        {"DrawingsNumber", 17},
+        {"hotcold", 8},
+        {"OddEven", 9},
+        {"BigSmall", 9},
+        {"BeJoined", 6},
+        {"SumA", 9},
+        {"Apart", 6},
+        {"IntervalA", 6},
+        {"ACA", 3},
+        {"Residue", 13},
+        {"Multiple", 8},
+        {"AppearCount", 9},
+        {"BeforeDrawings", 10},
+    };
+    DataConnection connection(QStringLiteral("statistics"));
+    connection.open(folder.file(QStringLiteral("Data/Quarvel_data.mdb")));
+    const QRegularExpression identifier(QStringLiteral("^[A-Za-z][A-Za-z0-9_]*$"));
+    for (const Table &table : tables) {
+        SCOPED_TRACE(table.name);
+        // Each row: cid|name|type|notnull|default|pk.
+        const QStringList info
+            = statementRows(connection, QStringLiteral("PRAGMA main.table_info(%1)").arg(QLatin1String(table.name)));
+        ASSERT_EQ(info.size(), table.columns);
+        QStringList names;
+        for (const QString &row : info) {
+            const QStringList fields = row.split(u'|');
+            names.append(fields[1]);
+            EXPECT_EQ(fields[2], QStringLiteral("TEXT")) << fields[1].toStdString();
+            EXPECT_TRUE(identifier.match(fields[1]).hasMatch()) << fields[1].toStdString();
+        }
+        if (QLatin1String(table.name) == QLatin1String("AppearCount")) {
+            EXPECT_EQ(names[0], QStringLiteral("No"));
+            EXPECT_EQ(names.mid(6),
+                      (QStringList {QStringLiteral("Tmp1"), QStringLiteral("Tmp2"), QStringLiteral("Tmp3")}));
+            continue;
+        }
+        EXPECT_EQ(names.mid(0, 2), (QStringList {QStringLiteral("Date"), QStringLiteral("Numbers")}));
+        const bool isRange = QLatin1String(table.name) == QLatin1String("IntervalA");
+        for (const QString &name : names.mid(2))
+            EXPECT_EQ(name.startsWith(QLatin1String("Tmp")), isRange) << name.toStdString();
+    }
 }
 
 } // namespace

@@ -1,0 +1,6 @@
+-- Statistics page "AC": the AC measure alone.
+CREATE TABLE ACA (
+  Date TEXT,
+  Numbers TEXT,
+  AC TEXT
+);

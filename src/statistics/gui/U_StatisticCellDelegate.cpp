@@ -1,0 +1,28 @@
+#include "U_StatisticCellDelegate.h"
+
+#include "U_StatisticGridRules.h"
+#include "WinColor.h"
+
+StatisticCellDelegate::StatisticCellDelegate(int page, int positions, QObject *parent)
+    : QStyledItemDelegate(parent)
+    , m_page(page)
+    , m_positions(positions)
+{ }
+
+void StatisticCellDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    const StatisticCellRule rule = statisticCellRule(m_page);
+    if (rule.focusedColor && option->state.testFlag(QStyle::State_HasFocus)) {
+        option->backgroundBrush = fromWinColor(*rule.focusedColor);
+        // The background marks the focused cell: the style's highlight and
+        // focus frame would paint over it and tint the value colour.
+        option->state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+    }
+    // The stored text, not the display text: a locale could reformat numbers.
+    const QString text = index.data(Qt::DisplayRole).toString();
+    if (const std::optional<int> color = statisticCellFontColor(m_page, index.column(), text, m_positions)) {
+        option->palette.setColor(QPalette::Text, fromWinColor(*color));
+        option->palette.setColor(QPalette::HighlightedText, fromWinColor(*color));
+    }
+}

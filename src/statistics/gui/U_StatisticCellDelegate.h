@@ -1,0 +1,26 @@
+// The cell painting of the statistics grids: the focused cell's background
+// and the font colour of a cell by its value, as the page's rules in
+// U_StatisticGridRules.h say. Everything else is the default painting.
+#pragma once
+
+#include <QStyledItemDelegate>
+
+class StatisticCellDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+public:
+    // `page` is the page index 0 to 14, `positions` the game's positions
+    // (g_iPositions), which the Drawings Distributing page tests for 3.
+    StatisticCellDelegate(int page, int positions, QObject *parent = nullptr);
+
+    int page() const { return m_page; }
+    int positions() const { return m_positions; }
+    void setPositions(int positions) { m_positions = positions; }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override;
+
+private:
+    int m_page;
+    int m_positions;
+};
