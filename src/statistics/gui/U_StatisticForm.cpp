@@ -3,10 +3,13 @@
 #include "Command.h"
 #include "DataQuery.h"
 #include "Exception.h"
+#include "FrozenColumnsView.h"
 #include "Shell.h"
 #include "U_DataMod.h"
 #include "U_DrawingsFile.h"
 #include "U_ExportGrid.h"
+#include "U_StatisticCellDelegate.h"
+#include "U_StatisticGridRules.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -63,7 +66,7 @@ constexpr int DistributingPage = 1;
 constexpr int DrawingsPage = 2;
 constexpr int WhiteEntry = 16; // of the colour box
 const QString GridFontFamily = QStringLiteral("MS Sans Serif");
-constexpr int DefaultGridPoints = 9;
+constexpr int DefaultGridPoints = StatisticGridFontSize;
 
 QString quotedName(const QString &name)
 {
@@ -113,6 +116,7 @@ void TstatisticForm::createToolBar()
     addMenuAction("SaveToExcel1", "Save To Excel");
 
     RzToolbar1->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    RzToolbar1->setIconSize(QSize(16, 16));
     const auto addButton = [this](const char *name, const char *text, QStyle::StandardPixmap icon) {
         QAction *action = RzToolbar1->addAction(style()->standardIcon(icon), QString::fromUtf8(text));
         action->setObjectName(QLatin1String(name));
@@ -122,10 +126,11 @@ void TstatisticForm::createToolBar()
     BtnPrint = addButton("BtnPrint", "Print", QStyle::SP_FileIcon);
     BtnInsertRecord = addButton("BtnInsertRecord", "Zoom In", QStyle::SP_ArrowUp);
     BtnDeleteRecord = addButton("BtnDeleteRecord", "Zoom Out", QStyle::SP_ArrowDown);
-    RzToolbar1->addSeparator();
     RzToolbar1->addWidget(new QLabel(QStringLiteral("Background Color:"), RzToolbar1));
     RzColorComboBox1 = new QComboBox(RzToolbar1);
     RzColorComboBox1->setObjectName(QStringLiteral("RzColorComboBox1"));
+    RzColorComboBox1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    RzColorComboBox1->setMinimumContentsLength(6);
     RzToolbar1->addWidget(RzColorComboBox1);
     BtnUndo = addButton("BtnUndo", "Undo", QStyle::SP_ArrowBack);
     BtnSave = new QToolButton(RzToolbar1);
@@ -142,6 +147,8 @@ void TstatisticForm::createToolBar()
     connect(BtnPrint, &QAction::triggered, this, [this] { runCommand([this] { BtnPrintClick(); }); });
     connect(BtnHelp, &QAction::triggered, this, [this] { runCommand([this] { BtnHelpClick(); }); });
     connect(BtnUndo, &QAction::triggered, this, [this] { runCommand([this] { BtnUndoClick(); }); });
+    connect(BtnInsertRecord, &QAction::triggered, this, [this] { runCommand([this] { BtnInsertRecordClick(); }); });
+    connect(BtnDeleteRecord, &QAction::triggered, this, [this] { runCommand([this] { BtnDeleteRecordClick(); }); });
     const QList<QPair<QString, void (TstatisticForm::*)()>> saves = {
         {QStringLiteral("SaveGridToHtmlH1"), &TstatisticForm::SaveGridToHtmlH1Click},
         {QStringLiteral("SaveGridToTxtT1"), &TstatisticForm::SaveGridToTxtT1Click},
@@ -221,7 +228,11 @@ void TstatisticForm::createPages()
             row->addStretch();
             layout->addLayout(row);
         }
-        auto *grid = new QTableView(sheet);
+        auto *grid = new FrozenColumnsView(sheet);
+        // The Hot-Cold and Same-time grids scroll whole.
+        grid->setFrozenColumnCount(page == 3 || page == AppearPage ? 0 : 2);
+        if (page != DrawingsPage && page != AppearPage)
+            grid->setItemDelegate(new StatisticCellDelegate(page, m_lottery.positions, grid));
         grid->setObjectName(QLatin1String(PageNames[std::size_t(page)].grid));
         grid->setModel(StatSource);
         grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -355,6 +366,9 @@ void TstatisticForm::RefreshPage()
     }
     reopen();
     query->first();
+    // The reopened query's columns come with the grids' own title size.
+    for (QTableView *grid : grids)
+        setTitlePoints(grid, StatisticGridFontSize);
     adjustGrid(page, figures);
 }
 
@@ -545,14 +559,47 @@ int TstatisticForm::gridPoints(const QTableView *grid)
     return grid->property("points").toInt();
 }
 
+int TstatisticForm::titlePoints(const QTableView *grid)
+{
+    return grid->horizontalHeader()->property("points").toInt();
+}
+
 void TstatisticForm::setGridPoints(QTableView *grid, int points)
 {
     // The grid keeps its size whole; Qt takes no size below 1 point.
     grid->setProperty("points", points);
-    QFont font = grid->font();
-    font.setPointSize(std::max(points, 1));
-    grid->setFont(font);
-    QFont title = grid->horizontalHeader()->font();
-    title.setPointSize(std::max(points, 1));
-    grid->horizontalHeader()->setFont(title);
+    grid->setFont(statisticPaintFont(grid->font(), points));
+    grid->verticalHeader()->setDefaultSectionSize(QFontMetrics(grid->font()).height() + 4);
+    setTitlePoints(grid, points);
+}
+
+void TstatisticForm::setTitlePoints(QTableView *grid, int points)
+{
+    QHeaderView *titles = grid->horizontalHeader();
+    titles->setProperty("points", points);
+    titles->setFont(statisticPaintFont(titles->font(), points));
+}
+
+void TstatisticForm::zoom(StatisticZoom direction)
+{
+    for (QTableView *grid : grids) {
+        const int points = gridPoints(grid);
+        if (points > StatisticZoomLimit)
+            continue;
+        const int title = titlePoints(grid);
+        setGridPoints(grid, statisticZoomedGridSize(direction, points));
+        // The titles take the step whatever their size.
+        setTitlePoints(grid, statisticZoomStep(direction, title));
+        grid->resizeColumnsToContents();
+    }
+}
+
+void TstatisticForm::BtnInsertRecordClick()
+{
+    zoom(StatisticZoom::In);
+}
+
+void TstatisticForm::BtnDeleteRecordClick()
+{
+    zoom(StatisticZoom::Out);
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "U_GridPrint.h"
+#include "U_StatisticGridRules.h"
 #include "U_StatisticPages.h"
 #include "ui_U_StatisticForm.h"
 
@@ -98,6 +99,10 @@ public:
     // A grid's font size in whole points, as the zoom keeps it.
     static int gridPoints(const QTableView *grid);
     static void setGridPoints(QTableView *grid, int points);
+    static int titlePoints(const QTableView *grid);
+    static void setTitlePoints(QTableView *grid, int points);
+    void BtnInsertRecordClick(); // Zoom In
+    void BtnDeleteRecordClick(); // Zoom Out
 
     // The texts around the printed grid of the page on screen.
     GridPrintTexts printTexts() const;
@@ -115,6 +120,7 @@ protected:
 
 private:
     void createPages();
+    void zoom(StatisticZoom direction);
     void createColourBox();
     void setGridBackground(const QColor &colour);
     void setGridFontFamily(const QString &family);
