@@ -270,6 +270,47 @@ void DataQuery::updateRow(int row, const QList<QPair<QString, QVariant>> &values
     emit rowChanged(row);
 }
 
+void DataQuery::appendRows(const QList<QVariantList> &rows)
+{
+    if (!isEditable())
+        throw Exception(objectName() + QStringLiteral(": no table to append to"));
+    if (rows.isEmpty())
+        return;
+    QStringList fields;
+    QStringList marks;
+    for (const QString &field : std::as_const(m_fieldNames)) {
+        // The names are the table's own fields, never outside text.
+        fields.append(u'"' + field + u'"');
+        marks.append(QStringLiteral("?"));
+    }
+    QSqlQuery query(m_connection->database());
+    if (!query.prepare(QStringLiteral("insert into ") + m_table + QStringLiteral(" (")
+                       + fields.join(QStringLiteral(", ")) + QStringLiteral(") values (")
+                       + marks.join(QStringLiteral(", ")) + u')'))
+        m_connection->throwError(query.lastError());
+    const int columns = int(m_fieldNames.size());
+    QVector<QVector<QVariant>> added;
+    QVector<qint64> ids;
+    added.reserve(rows.size());
+    ids.reserve(rows.size());
+    m_connection->inTransaction([&] {
+        for (const QVariantList &row : rows) {
+            QVector<QVariant> values(columns);
+            for (int i = 0; i < columns && i < row.size(); ++i)
+                values[i] = row[i];
+            for (int i = 0; i < columns; ++i)
+                query.bindValue(i, values[i]);
+            if (!query.exec())
+                m_connection->throwError(query.lastError());
+            ids.append(query.lastInsertId().toLongLong());
+            added.append(std::move(values));
+        }
+    });
+    m_rows += added;
+    m_rowIds += ids;
+    emit reset();
+}
+
 void DataQuery::setCurrentRow(int row)
 {
     const int bounded = m_rows.isEmpty() ? -1 : qBound(0, row, int(m_rows.size()) - 1);

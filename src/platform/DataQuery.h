@@ -91,6 +91,10 @@ public:
     // Writes the fields of one row to the database (bound values) and into
     // the rows read; throws Exception on failure.
     void updateRow(int row, const QList<QPair<QString, QVariant>> &values);
+    // Appends rows to the table (values in the order of the fields, bound)
+    // in one transaction and to the rows read, with one reset of the views;
+    // on failure neither changes. Throws Exception.
+    void appendRows(const QList<QVariantList> &rows);
 
     int currentRow() const { return m_current; }
     void setCurrentRow(int row);

@@ -57,6 +57,7 @@ TEST_F(ProgramFolderTest, FreshBuildOpensWithEveryTableInItsColumnOrder)
         {QStringLiteral("Tickets"), {QStringLiteral("ID"), QStringLiteral("Tickets"), QStringLiteral("Tag")}},
         {QStringLiteral("FilterReport"),
          {QStringLiteral("Report_No"), QStringLiteral("Report_Name"), QStringLiteral("Report_Count")}},
+        {QStringLiteral("tmp"), {QStringLiteral("Value"), QStringLiteral("Count"), QStringLiteral("Share")}},
     };
     for (const auto &[table, columns] : tables) {
         data.tmpQuery->setSql(QStringLiteral("select * from ") + table);
@@ -370,6 +371,40 @@ TEST_F(ProgramFolderTest, StatisticsPageTablesHoldTheirPagesColumnsAsText)
         for (const QString &name : names.mid(2))
             EXPECT_EQ(name.startsWith(QLatin1String("Tmp")), isRange) << name.toStdString();
     }
+}
+
+// Rows appended through a query reach the file and the query's views in one
+// step, or not at all.
+TEST(DataQueryAppend, AppendsAllRowsOrNone)
+{
+    TempFolder folder;
+    const QString db = folder.file(QStringLiteral("Quarvel_data.mdb"));
+    ensureTables(db, {{QStringLiteral("CREATE TABLE t (A TEXT NOT NULL, B TEXT)"), QString()}});
+    DataConnection connection(QStringLiteral("append"));
+    connection.open(db);
+    DataQuery query(QStringLiteral("tmpQuery"), &connection, QStringLiteral("select * from t"));
+    query.open();
+    int resets = 0;
+    QObject::connect(&query, &DataQuery::reset, [&resets] { ++resets; });
+
+    query.appendRows({{QStringLiteral("1"), QStringLiteral("x")}, {QStringLiteral("2")}});
+    EXPECT_EQ(resets, 1);
+    ASSERT_EQ(query.recordCount(), 2);
+    EXPECT_EQ(query.text(1, QStringLiteral("A")), QStringLiteral("2"));
+    EXPECT_TRUE(query.value(1, QStringLiteral("B")).isNull());
+    query.updateRow(1, {{QStringLiteral("B"), QStringLiteral("y")}});
+    EXPECT_EQ(statementRows(connection, QStringLiteral("select A || B from t order by rowid")),
+              (QStringList {QStringLiteral("1x"), QStringLiteral("2y")}));
+
+    // The second row breaks the table's rule: the first is not kept either.
+    EXPECT_TRUE(thrownMessage([&] { query.appendRows({{QStringLiteral("3")}, {QVariant()}}); }));
+    EXPECT_EQ(resets, 1);
+    EXPECT_EQ(query.recordCount(), 2);
+    EXPECT_EQ(statementRows(connection, QStringLiteral("select count(*) from t")), QStringList {QStringLiteral("2")});
+
+    DataQuery readOnly(QStringLiteral("checkQuery"), &connection, QStringLiteral("select A from t"));
+    readOnly.open();
+    EXPECT_TRUE(thrownMessage([&] { readOnly.appendRows({{QStringLiteral("4")}}); }));
 }
 
 } // namespace

@@ -1,0 +1,43 @@
+// Routines that tabulate a series of values: the frequency table of a list of
+// value texts, with its summary rows, and the bars of its chart.
+#pragma once
+
+#include "Exception.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+// One bar: a distinct value text and how many values are that text.
+struct DistributionBar
+{
+    QString label;
+    int count;
+    bool operator==(const DistributionBar &) const = default;
+};
+
+// One row of the frequency table "tmp": value, count and share, as texts.
+struct DistributionRow
+{
+    QString value;
+    QString count;
+    QString share;
+    bool operator==(const DistributionRow &) const = default;
+};
+
+struct ValueDistribution
+{
+    std::vector<DistributionBar> bars; // in the byte order of the texts
+    std::vector<DistributionRow> rows; // one per distinct text, then the six summary rows
+    // A text that is no integer stops the rows there; the rows before it
+    // are kept, and the caller raises the error after writing them.
+    std::optional<EConvertError> failure;
+};
+
+// The distinct texts in byte order (10 before 2). A row shows its text read
+// as an integer and counts the values that are exactly that integer's decimal
+// text, so "05" has a bar of its own but its row counts the "5"s. Without
+// values the table holds "Total" 0 and summary rows without figures.
+ValueDistribution valueDistribution(const QStringList &values);
