@@ -97,6 +97,8 @@ public:
     void SelectAllFilters1Click();
     void UnselectAllFilters1Click();
     void ClearFiltersValue1Click();
+    // The ellipsis of the condition editor: the condition dialog of the row.
+    void condDBEditEhEditButtons0Click();
 
     // Selection panel ("Standard" tab). A digit button's click toggles it;
     // each row has its own handler of the same behaviour.

@@ -8,6 +8,7 @@
 #include "Convert.h"
 #include "MessageBox.h"
 #include "ScopedForm.h"
+#include "U_BaseFilters.h"
 #include "U_DataMod.h"
 #include "U_DefaultConditions.h"
 #include "U_Globals.h"
@@ -57,8 +58,8 @@ void TfrmMaim::bindFilterGrids()
                                              QLineEdit::TrailingPosition);
     condEditButton->setObjectName(QStringLiteral("condDBEditEhEditButtons0"));
     condEditButton->setText(QStringLiteral("..."));
-    // The condition dialogs are not part of the program yet.
-    condEditButton->setEnabled(false);
+    connect(condEditButton, &QAction::triggered, this,
+            [this] { runCommand([this] { condDBEditEhEditButtons0Click(); }); });
 
     for (QTableView *grid : {DBGridEhFBase, DBGridEhAdv1}) {
         QPalette palette = grid->palette();
@@ -113,6 +114,9 @@ void TfrmMaim::placeConditionEditor()
         condDBEditEh->hide();
         return;
     }
+    // The dialogs of the advanced rows come with the advanced condition lists.
+    condEditButton->setEnabled(DataMod->QueFilters->text(current.row(), QStringLiteral("Condition_Type"))
+                               == QLatin1String("1"));
     const QPoint topLeft = grid->viewport()->mapTo(condDBEditEh->parentWidget(), cell.topLeft());
     condDBEditEh->setGeometry(QRect(topLeft, cell.size()));
     condDBEditEh->setText(current.data().toString());
@@ -279,4 +283,37 @@ void TfrmMaim::buildFiltersDefaultValue(const DrawingsFile &drawings)
 void TfrmMaim::Default1Click()
 {
     BuildFiltersDefaultValue();
+}
+
+void TfrmMaim::condDBEditEhEditButtons0Click()
+{
+    DataQuery *filters = DataMod->QueFilters;
+    if (!filters->isOpen() || filters->isEmpty())
+        return;
+    const QModelIndex current = visibleFilterGrid()->currentIndex();
+    const int row = current.isValid() ? current.row() : std::max(filters->currentRow(), 0);
+    if (filters->text(row, QStringLiteral("Condition_Type")) != QLatin1String("1"))
+        return;
+    const int tag = StrToInt(filters->text(row, QStringLiteral("Condition_Tag")));
+    // The thousands digit has no filter in a game of three positions.
+    if (tag == 41 && g_iPositions == 3)
+        return;
+    {
+        const ScopedForm<TbasefiltersForm> dialog(basefiltersForm, this);
+        dialog->filters = filters;
+        dialog->row = row;
+        dialog->positions = g_iPositions;
+        dialog->bonusCount = g_iBonusCount;
+        dialog->videoTutorialUrl = WatchVideoTutorialurl;
+        if (tag >= 41 && tag <= 44)
+            dialog->seposCheckList->setEnabled(false);
+        dialog->setWindowTitle(dialog->windowTitle() + QStringLiteral(": ")
+                               + filters->text(row, QStringLiteral("Condition_Name")));
+        dialog->filterEdit->setText(filters->text(row, QStringLiteral("Condition")));
+        dialog->exec();
+    }
+    // The editor shows the condition as the dialog left it.
+    condDBEditEh->setReadOnly(true);
+    condDBEditEh->hide();
+    placeConditionEditor();
 }
