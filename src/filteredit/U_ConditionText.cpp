@@ -60,9 +60,42 @@ DialogList readMemo(const QString &memo)
     return list;
 }
 
+namespace {
+
+HotColdLine hotColdLine(QString line)
+{
+    HotColdLine read;
+    const qsizetype open = line.indexOf(u'[');
+    read.numbers = open < 0 ? QString() : line.left(open);
+    // Past the positions' bracket to the counts'.
+    for (int cut = 0; cut < 2; ++cut) {
+        const qsizetype at = line.indexOf(u'[');
+        if (at >= 0)
+            line.remove(0, at + 1);
+    }
+    const qsizetype close = line.indexOf(u']');
+    read.counts = close < 0 ? QString() : line.left(close);
+    return read;
+}
+
+} // namespace
+
+std::optional<HotColdMemo> readHotColdMemo(const QString &memo)
+{
+    const qsizetype first = memo.indexOf(u'|');
+    if (first < 0)
+        return std::nullopt;
+    HotColdMemo read;
+    read.hot = hotColdLine(memo.left(first));
+    const QString rest = memo.mid(first + 1);
+    const qsizetype second = rest.indexOf(u'|');
+    read.cold = hotColdLine(second < 0 ? QString() : rest.left(second));
+    return read;
+}
+
 QString fflFileName(const QString &chosen)
 {
-    return chosen.endsWith(QLatin1String(".Ffl"), Qt::CaseSensitive) ? chosen : chosen + QStringLiteral(".Ffl");
+    return FileUtil::withExtension(chosen, QStringLiteral(".Ffl"));
 }
 
 void writeFfl(const QString &fileName, const FflFile &content)

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 namespace ConditionText {
@@ -44,6 +45,26 @@ struct DialogList
 // empty list with the rule off. Throws EConvertError when the character after
 // the "$" is not a digit.
 DialogList readMemo(const QString &memo);
+
+// One line of the "Hot-Cold Filter" memo, NUMBERS[POS][COUNTS]: the numbers
+// and the counts; the positions are passed over. A line without brackets
+// gives empty texts.
+struct HotColdLine
+{
+    QString numbers;
+    QString counts;
+};
+
+struct HotColdMemo
+{
+    HotColdLine hot;
+    HotColdLine cold;
+};
+
+// The memo of the "Hot-Cold Filter" read back into its dialog: the hot line,
+// then the cold line; the rule part is not read. Nothing for a memo without
+// "|".
+std::optional<HotColdMemo> readHotColdMemo(const QString &memo);
 
 // The name a ".Ffl" file is saved under: ".Ffl" is appended unless the name
 // already ends in exactly ".Ffl".

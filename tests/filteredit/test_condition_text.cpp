@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <optional>
+
 using namespace ConditionText;
 
 namespace {
@@ -39,6 +42,34 @@ TEST(ConditionText, MemosReadBackIntoTheirDialog)
 
     EXPECT_TRUE(readMemo(QString()).lines.isEmpty());
     EXPECT_THROW(readMemo(QStringLiteral("a|$xAND")), EConvertError);
+}
+
+TEST(ConditionText, HotColdMemosGiveTheirNumbersAndCounts)
+{
+    struct Case
+    {
+        QString memo;
+        std::optional<std::array<QString, 4>> expected; // hot numbers, hot counts, cold numbers, cold counts
+    };
+    const std::vector<Case> cases = {
+        {QStringLiteral("01 05 07[1 2 3 ][1-2]|09 04 02[1 2 3 ][0-1]|$1 2 3 4"),
+         std::array<QString, 4> {QStringLiteral("01 05 07"), QStringLiteral("1-2"), QStringLiteral("09 04 02"),
+                                 QStringLiteral("0-1")}},
+        // Lines without brackets give empty texts; a missing cold line too.
+        {QStringLiteral("01 05|$"), std::array<QString, 4> {}},
+        {QStringLiteral("01[1 ][2]|"), std::array<QString, 4> {QStringLiteral("01"), QStringLiteral("2"), {}, {}}},
+        {QStringLiteral("01[1 ][2]"), std::nullopt},
+        {QString(), std::nullopt},
+    };
+    for (const Case &c : cases) {
+        const std::optional<HotColdMemo> read = readHotColdMemo(c.memo);
+        ASSERT_EQ(read.has_value(), c.expected.has_value()) << c.memo.toStdString();
+        if (!read)
+            continue;
+        EXPECT_EQ((std::array<QString, 4> {read->hot.numbers, read->hot.counts, read->cold.numbers, read->cold.counts}),
+                  *c.expected)
+            << c.memo.toStdString();
+    }
 }
 
 TEST(ConditionText, FflFilesKeepTheirLayoutAndSuffix)
