@@ -129,4 +129,18 @@ FflFile readFfl(const QString &fileName, bool withRule)
     return file;
 }
 
+QString editorText(const QStringList &lines)
+{
+    QString text;
+    for (const QString &l : lines)
+        text += l + u'\n';
+    return text;
+}
+
+QStringList editorLines(const QString &text)
+{
+    // The same rule as the lines of a text file.
+    return FileUtil::splitLines(text.toUtf8());
+}
+
 } // namespace ConditionText

@@ -1,6 +1,7 @@
 // The texts of a filter row as the condition dialogs write them and read them
 // back: the lines of a condition list, the rule part that ends it, the memo of
-// "Delete History Drawings", and the condition-list files ".Ffl".
+// "Delete History Drawings", the condition-list files ".Ffl", and the
+// lines of a list as the text editor of the list dialogs shows them.
 //
 //   line        HEAD[POS][PARTS]...  POS is every position followed by a blank
 //   memo        every line followed by "|", then "$", the digit and the rule
@@ -87,5 +88,14 @@ void writeFfl(const QString &fileName, const FflFile &content);
 // when the file cannot be read or has fewer lines than the layout's fixed
 // ones, and EConvertError when the digit of line 2 is not one.
 FflFile readFfl(const QString &fileName, bool withRule);
+
+// A list's lines as one text for the text editor: every line followed by a
+// line break, so that an empty last line survives the way back.
+QString editorText(const QStringList &lines);
+
+// The editor's text as lines, as typed: a line ends at a line break (CR LF,
+// LF or CR); a break at the very end adds no line, an empty line inside is a
+// line; an empty text has none.
+QStringList editorLines(const QString &text);
 
 } // namespace ConditionText

@@ -103,4 +103,34 @@ TEST(ConditionText, FflFilesKeepTheirLayoutAndSuffix)
     EXPECT_THROW(readFfl(dir.file(QStringLiteral("missing.Ffl")), false), Exception);
 }
 
+TEST(ConditionText, EditorTextTurnsIntoLinesByItsBreaks)
+{
+    const struct
+    {
+        const char *text;
+        QStringList lines;
+    } cases[] = {
+        {"", {}},
+        {"a", {QStringLiteral("a")}},
+        {"a\nb\n", {QStringLiteral("a"), QStringLiteral("b")}}, // the break at the end adds no line
+        {"a\n\n", {QStringLiteral("a"), QString()}}, // only one break at the end is dropped
+        {"a\n\nb", {QStringLiteral("a"), QString(), QStringLiteral("b")}},
+        {"\n", {QString()}},
+        {"a\r\nb\r\n", {QStringLiteral("a"), QStringLiteral("b")}},
+        {"a\rb\n\rc", {QStringLiteral("a"), QStringLiteral("b"), QString(), QStringLiteral("c")}},
+        {" 1 2[1 ]x \n", {QStringLiteral(" 1 2[1 ]x ")}}, // as typed: untrimmed, unchecked
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(editorLines(QString::fromLatin1(c.text)), c.lines) << c.text;
+
+    EXPECT_EQ(editorText({QStringLiteral("Odd[1 ][1]"), QStringLiteral("Even[2 ][0]")}),
+              QStringLiteral("Odd[1 ][1]\nEven[2 ][0]\n"));
+    EXPECT_EQ(editorText({}), QString());
+    // The way there and back keeps every list, empty lines at either end included.
+    for (const QStringList &lines :
+         {QStringList {}, QStringList {QString()}, QStringList {QString(), QStringLiteral("a"), QString()}}) {
+        EXPECT_EQ(editorLines(editorText(lines)), lines);
+    }
+}
+
 } // namespace
