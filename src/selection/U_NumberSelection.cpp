@@ -23,26 +23,7 @@ std::optional<std::vector<int>> quickPickDigits(const QString &item)
 
 std::vector<int> randomQuickPick(int count, int maxNumber, std::array<bool, 10> available)
 {
-    // Once every drawable digit is taken no draw can be accepted, so picking stops.
-    const auto drawable = [&] {
-        for (int d = 0; d < int(available.size()) && d <= maxNumber; ++d) {
-            if (available[std::size_t(d)])
-                return true;
-        }
-        return false;
-    };
-    std::vector<int> picked;
-    while (int(picked.size()) < count && drawable()) {
-        for (;;) {
-            const int d = RandomBelow(maxNumber + 1);
-            if (d >= 0 && d < int(available.size()) && available[std::size_t(d)]) {
-                available[std::size_t(d)] = false;
-                picked.push_back(d);
-                break;
-            }
-        }
-    }
-    return picked;
+    return randomDistinct(count, maxNumber, std::vector<bool>(available.begin(), available.end()));
 }
 
 QStringList makeRandomLines(int count, int positions)

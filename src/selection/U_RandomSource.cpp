@@ -37,3 +37,27 @@ int RandomBelow(int n)
         return 0;
     return RandomSource::global().next() % n;
 }
+
+std::vector<int> randomDistinct(int count, int maxNumber, std::vector<bool> available)
+{
+    // Once every drawable number is taken no draw can be accepted, so picking stops.
+    const auto drawable = [&] {
+        for (int n = 0; n < int(available.size()) && n <= maxNumber; ++n) {
+            if (available[std::size_t(n)])
+                return true;
+        }
+        return false;
+    };
+    std::vector<int> picked;
+    while (int(picked.size()) < count && drawable()) {
+        for (;;) {
+            const int n = RandomBelow(maxNumber + 1);
+            if (n >= 0 && n < int(available.size()) && available[std::size_t(n)]) {
+                available[std::size_t(n)] = false;
+                picked.push_back(n);
+                break;
+            }
+        }
+    }
+    return picked;
+}

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 class RandomSource
 {
@@ -25,3 +26,8 @@ private:
 
 // 0 for n = 0 (without drawing), otherwise a draw modulo n.
 int RandomBelow(int n);
+
+// Draws numbers from 0 to maxNumber until count of them were accepted or none
+// can be. A number is accepted once, and only where available (a number past
+// the end of available is not). Returns the accepted numbers in the order drawn.
+std::vector<int> randomDistinct(int count, int maxNumber, std::vector<bool> available);

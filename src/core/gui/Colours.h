@@ -4,3 +4,5 @@
 
 // Orange red: a selected digit, the tickets and the report's rows.
 inline constexpr int SelectedDigitColor = 17919;
+// Red: a selected number of the number panel.
+inline constexpr int SelectedNumberColor = 255;

@@ -1,6 +1,8 @@
 // A digit button of the selection panel. Its state is its font colour, kept
 // as the classic colour integer: 17919 (orange red) selected, 0 not selected.
-// Tag tells position and digit: 10 * (position - 1) + digit + 1.
+// Tag tells position and digit: 10 * (position - 1) + digit + 1. The number
+// panel's buttons share the look with a caption of their own and red (255)
+// as their selected colour.
 #pragma once
 
 #include "Colours.h"
@@ -13,7 +15,11 @@ class DigitButton : public QPushButton
     Q_OBJECT
 public:
     DigitButton(int tag, QWidget *parent)
-        : QPushButton(QString::number((tag - 1) % 10), parent)
+        : DigitButton(tag, QString::number((tag - 1) % 10), parent)
+    { }
+
+    DigitButton(int tag, const QString &caption, QWidget *parent)
+        : QPushButton(caption, parent)
         , Tag(tag)
     {
         setObjectName(QStringLiteral("RzButton%1").arg(tag));
@@ -32,7 +38,8 @@ public:
     void setFontColor(int color)
     {
         m_fontColor = color;
-        setStyleSheet(QStringLiteral("color: %1;").arg(fromWinColor(color).name()));
+        // A disabled button keeps the style's grey text, so that it looks disabled.
+        setStyleSheet(QStringLiteral("QPushButton:enabled { color: %1; }").arg(fromWinColor(color).name()));
     }
     bool isSelected() const { return m_fontColor == SelectedDigitColor; }
 
