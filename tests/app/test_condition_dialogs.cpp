@@ -47,7 +47,10 @@ private:
     {
         enterCondition(tag);
         bool opened = false;
-        QTimer::singleShot(0, [&] {
+        // A timer of this call: when no dialog opens, it must not fire later.
+        QTimer handler;
+        handler.setSingleShot(true);
+        QObject::connect(&handler, &QTimer::timeout, [&] {
             auto *dialog = qobject_cast<TbasefiltersForm *>(QApplication::activeModalWidget());
             if (!dialog)
                 return;
@@ -57,6 +60,7 @@ private:
             if (dialog->isVisible())
                 dialog->reject();
         });
+        handler.start(0);
         frmMaim->condEditButton->trigger();
         return opened;
     }
