@@ -3,11 +3,12 @@
 // bottom bar and the status bar; the current lottery's settings are loaded
 // into it and saved from it. Its handlers are split into files by the part of
 // the program they serve: U_Main.cpp (the frame), U_MainSettings.cpp (the
-// lottery and its settings), U_MainSelection.cpp (the selection panel, random
-// lines, the Pick menu), U_MainTickets.cpp (generation, the page view and the
-// ticket commands), U_MainFilterEdit.cpp (the filter grids and default
-// conditions), U_MainFiltering.cpp (the filtering run) and U_MainProject.cpp
-// (filter sets and projects).
+// lottery, its settings, the lottery chooser and the drawings editor),
+// U_MainSelection.cpp (the selection panel, random lines, the Pick menu),
+// U_MainTickets.cpp (generation, the page view and the ticket commands),
+// U_MainFilterEdit.cpp (the filter grids, the condition dialogs and default
+// conditions), U_MainFiltering.cpp (the filtering run), U_MainProject.cpp
+// (filter sets and projects) and U_MainStatistics.cpp (the statistics window).
 #pragma once
 
 #include "FileDialog.h"
