@@ -237,7 +237,6 @@ void TstatisticForm::createPages()
         grid->setModel(StatSource);
         grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
         grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
-        grid->verticalHeader()->setDefaultSectionSize(18);
         QPalette palette = grid->palette();
         palette.setColor(QPalette::Base, Qt::white);
         palette.setColor(QPalette::Text, QColor(0, 0, 128));
