@@ -4,6 +4,7 @@
 #include "Exception.h"
 #include "U_DrawingsFile.h"
 
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -69,24 +70,15 @@ StatisticCalculator statisticCalculator(int page)
     return calculator ? calculator : drawingsOnly;
 }
 
-namespace {
-
-QString quotedName(const QString &name)
-{
-    QString quoted = name;
-    quoted.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + quoted + u'"';
-}
-
-} // namespace
-
 void writeStatisticTable(DataConnection &connection, const QString &table, const StatisticTable &figures)
 {
     const auto &pages = statisticPages();
     if (std::none_of(pages.begin(), pages.end(), [&](const StatisticPage &page) { return page.table == table; }))
         throw Exception(QStringLiteral("No statistics page keeps its figures in ") + table);
+    const QSqlDriver *driver = connection.database().driver();
+    const QString quotedTable = driver->escapeIdentifier(table, QSqlDriver::TableName);
     QSqlQuery columns(connection.database());
-    if (!columns.exec(QStringLiteral("select * from ") + quotedName(table) + QStringLiteral(" limit 0")))
+    if (!columns.exec(QStringLiteral("select * from ") + quotedTable + QStringLiteral(" limit 0")))
         connection.throwError(columns.lastError());
     const QSqlRecord record = columns.record();
     // Columns past every row's cells are left to their default, NULL.
@@ -97,12 +89,12 @@ void writeStatisticTable(DataConnection &connection, const QString &table, const
     QStringList names;
     QStringList marks;
     for (int c = 0; c < count; ++c) {
-        names.append(quotedName(record.fieldName(c)));
+        names.append(driver->escapeIdentifier(record.fieldName(c), QSqlDriver::FieldName));
         marks.append(QStringLiteral("?"));
     }
     connection.inTransaction([&] {
         QSqlQuery insert(connection.database());
-        if (!insert.prepare(QStringLiteral("insert into ") + quotedName(table) + QStringLiteral(" (") + names.join(u',')
+        if (!insert.prepare(QStringLiteral("insert into ") + quotedTable + QStringLiteral(" (") + names.join(u',')
                             + QStringLiteral(") values (") + marks.join(u',') + u')'))
             connection.throwError(insert.lastError());
         for (const QStringList &row : figures.rows) {

@@ -75,6 +75,20 @@ QList<int> MainWindowTest::nullInFilterColumn(const QString &field)
     return tags;
 }
 
+void MainWindowTest::generateAll()
+{
+    QTest::mouseClick(frmMaim->RzButton51, Qt::LeftButton);
+    QTest::mouseClick(frmMaim->BitBtnBuild, Qt::LeftButton);
+    QCOMPARE(iz_Count, 10000);
+}
+
+void MainWindowTest::loadText(const QByteArray &lines)
+{
+    m_folder->write(QStringLiteral("lines.Txt"), lines);
+    FileDialog::setNextFileName(m_folder->file(QStringLiteral("lines.Txt")));
+    frmMaim->action(QStringLiteral("LoadFromTxtFile1"))->trigger();
+}
+
 void MainWindowTest::playLottery(const QString &name, int match, const QString &drawingsFile) const
 {
     IniFile ini(m_folder->file(QStringLiteral("Lottery_Set.ini")));

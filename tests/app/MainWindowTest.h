@@ -41,6 +41,11 @@ protected:
     // The rows of table Filters, by tag, where the column holds NULL instead of a text.
     static QList<int> nullInFilterColumn(const QString &field);
 
+    // Every digit in every position: the 10,000 tickets 0 0 0 0 to 9 9 9 9 on 100 pages.
+    void generateAll();
+    // A pool of the text lines, through the command that loads a text file.
+    void loadText(const QByteArray &lines);
+
     // Makes the lottery the current one in "Lottery_Set.ini".
     void playLottery(const QString &name, int match, const QString &drawingsFile) const;
     // Replaces a drawings file of the program folder by the lines, each ended by CR LF.

@@ -65,20 +65,6 @@ private:
         frmMaim->RzPageControl2Change();
     }
 
-    void generateAll()
-    {
-        QTest::mouseClick(frmMaim->RzButton51, Qt::LeftButton);
-        QTest::mouseClick(frmMaim->BitBtnBuild, Qt::LeftButton);
-        QCOMPARE(iz_Count, 10000);
-    }
-
-    void loadText(const QByteArray &lines)
-    {
-        folder().write(QStringLiteral("lines.Txt"), lines);
-        FileDialog::setNextFileName(folder().file(QStringLiteral("lines.Txt")));
-        frmMaim->action(QStringLiteral("LoadFromTxtFile1"))->trigger();
-    }
-
     static void trigger(const char *command, const QString &fileName)
     {
         FileDialog::setNextFileName(fileName);

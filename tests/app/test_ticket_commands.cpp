@@ -33,22 +33,6 @@ private:
     static QString cell(int row, const QString &field) { return DataMod->QueTickets->text(row, field); }
     static QString ticket(int row) { return cell(row, QStringLiteral("Tickets")); }
 
-    // Every digit in every position: the 10,000 tickets 0 0 0 0 to 9 9 9 9 on 100 pages.
-    void generateAll()
-    {
-        QTest::mouseClick(frmMaim->RzButton51, Qt::LeftButton);
-        QTest::mouseClick(frmMaim->BitBtnBuild, Qt::LeftButton);
-        QCOMPARE(iz_Count, 10000);
-    }
-
-    // A pool of the text lines, through the command that loads a text file.
-    void loadText(const QByteArray &lines)
-    {
-        folder().write(QStringLiteral("lines.Txt"), lines);
-        FileDialog::setNextFileName(folder().file(QStringLiteral("lines.Txt")));
-        frmMaim->action(QStringLiteral("LoadFromTxtFile1"))->trigger();
-    }
-
     // The one message the command showed, or an empty text.
     static QString onlyMessage(const std::function<void()> &command)
     {

@@ -23,6 +23,7 @@
 #include <QMenu>
 #include <QShowEvent>
 #include <QSignalBlocker>
+#include <QSqlDriver>
 #include <QTableView>
 #include <QTime>
 #include <QToolButton>
@@ -67,13 +68,6 @@ constexpr int DrawingsPage = 2;
 constexpr int WhiteEntry = 16; // of the colour box
 const QString GridFontFamily = QStringLiteral("MS Sans Serif");
 constexpr int DefaultGridPoints = StatisticGridFontSize;
-
-QString quotedName(const QString &name)
-{
-    QString quoted = name;
-    quoted.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + quoted + u'"';
-}
 
 } // namespace
 
@@ -332,15 +326,17 @@ void TstatisticForm::RefreshPage()
         return;
     g_sStatTable = statisticPages()[std::size_t(page)].table;
     DataQuery *query = DataMod->tmpStatistic;
-    const auto reopen = [query] {
+    const QString table
+        = query->connection()->database().driver()->escapeIdentifier(g_sStatTable, QSqlDriver::TableName);
+    const auto reopen = [query, table] {
         query->close();
-        query->setSql(QStringLiteral("select * from ") + quotedName(g_sStatTable));
+        query->setSql(QStringLiteral("select * from ") + table);
         query->open();
     };
     StatisticTable figures;
     try {
         query->close();
-        query->setSql(QStringLiteral("delete from ") + quotedName(g_sStatTable));
+        query->setSql(QStringLiteral("delete from ") + table);
         query->execSql();
 
         const DrawingsFile drawings = DrawingsFile::read(m_lottery.drawingsFile, m_lottery.maxNumber);
