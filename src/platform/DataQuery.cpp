@@ -396,6 +396,12 @@ void DataSource::setDisplayLabel(const QString &field, const QString &label)
     emit headerDataChanged(Qt::Horizontal, 0, qMax(0, columnCount() - 1));
 }
 
+void DataSource::clearDisplayLabels()
+{
+    m_displayLabels.clear();
+    emit headerDataChanged(Qt::Horizontal, 0, qMax(0, columnCount() - 1));
+}
+
 QVariant DataSource::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (!m_query || (role != Qt::DisplayRole && role != Qt::UserRole))

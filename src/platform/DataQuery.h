@@ -133,6 +133,7 @@ public:
     // The title a view shows for a field; the field name itself stays
     // available under Qt::UserRole.
     void setDisplayLabel(const QString &field, const QString &label);
+    void clearDisplayLabels();
     // A field shown as a check box: "1" ticked, anything else not. Ticking it
     // in a view writes nothing: it asks checkToggled's receiver to.
     void setCheckField(const QString &field) { m_checkField = field; }

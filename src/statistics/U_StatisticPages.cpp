@@ -70,7 +70,8 @@ StatisticCalculator statisticCalculator(int page)
     return calculator ? calculator : drawingsOnly;
 }
 
-void writeStatisticTable(DataConnection &connection, const QString &table, const StatisticTable &figures)
+void writeStatisticTable(DataConnection &connection, const QString &table, const StatisticTable &figures,
+                         const std::function<void()> &onRowWritten)
 {
     const auto &pages = statisticPages();
     if (std::none_of(pages.begin(), pages.end(), [&](const StatisticPage &page) { return page.table == table; }))
@@ -102,6 +103,8 @@ void writeStatisticTable(DataConnection &connection, const QString &table, const
                 insert.bindValue(c, c < row.size() ? QVariant(row[c]) : QVariant(QMetaType(QMetaType::QString)));
             if (!insert.exec())
                 connection.throwError(insert.lastError());
+            if (onRowWritten)
+                onRowWritten();
         }
     });
 }

@@ -6,10 +6,12 @@
 #include <QStringList>
 
 #include <QMap>
+#include <QSet>
 
 class DataConnection;
 
 #include <array>
+#include <functional>
 #include <vector>
 
 struct StatisticPage
@@ -60,6 +62,7 @@ struct StatisticTable
     std::vector<QStringList> rows;
     QMap<int, QString> titles; // column titles that differ from the table's names
     QMap<int, int> widths; // column widths in pixels
+    QSet<int> hidden; // columns the grid hides (their cells are still written)
 };
 
 // Figures the rows of a page: takes the drawings of the range and gives the
@@ -75,4 +78,6 @@ StatisticTable drawingsOnly(const std::vector<StatisticRow> &rows, const Statist
 // Appends the table's rows to the page's table in one transaction, each row
 // whole (columns beyond a row's cells stay NULL). The table name must be one
 // of the pages'. Throws Exception on failure, and then adds nothing.
-void writeStatisticTable(DataConnection &connection, const QString &table, const StatisticTable &figures);
+// `onRowWritten`, when given, runs after every row.
+void writeStatisticTable(DataConnection &connection, const QString &table, const StatisticTable &figures,
+                         const std::function<void()> &onRowWritten = {});

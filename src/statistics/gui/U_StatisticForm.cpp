@@ -4,10 +4,12 @@
 #include "DataQuery.h"
 #include "Exception.h"
 #include "FrozenColumnsView.h"
+#include "ScopedForm.h"
 #include "Shell.h"
 #include "U_DataMod.h"
 #include "U_DrawingsFile.h"
 #include "U_ExportGrid.h"
+#include "U_ProgressForm.h"
 #include "U_StatisticCellDelegate.h"
 #include "U_StatisticGridRules.h"
 
@@ -352,7 +354,13 @@ void TstatisticForm::RefreshPage()
                 g_vStatPositions.push_back(seposCheckList->item(i)->text().toInt());
         }
         figures = statisticCalculator(page)(rows, inputs());
-        writeStatisticTable(*DataMod->tmpStatistic->connection(), g_sStatTable, figures);
+        // The bar runs over the rows written, one step and repaint each.
+        const ScopedForm<TprogresForm> progress(progresForm, this);
+        progress->ProgressBar->setRange(0, int(figures.rows.size()));
+        progress->show();
+        progress->paintNow();
+        writeStatisticTable(*DataMod->tmpStatistic->connection(), g_sStatTable, figures,
+                            [&progress] { progress->step(); });
     } catch (...) {
         // The grids show what the table then holds.
         totalLabel->setText(QStringLiteral("Total: 0 Drawings"));
@@ -371,6 +379,13 @@ void TstatisticForm::adjustGrid(int page, const StatisticTable &figures)
 {
     QTableView *grid = grids[std::size_t(page)];
     const QAbstractItemModel *model = grid->model();
+    // Titles are the table's column names unless this page's figures name them.
+    StatSource->clearDisplayLabels();
+    const QStringList &fields = DataMod->tmpStatistic->fieldNames();
+    for (auto it = figures.titles.begin(); it != figures.titles.end(); ++it) {
+        if (it.key() >= 0 && it.key() < fields.size())
+            StatSource->setDisplayLabel(fields[it.key()], it.value());
+    }
     // A reopened query rebuilds the columns: nothing of an earlier page stays.
     for (int column = 0; column < model->columnCount(); ++column) {
         grid->setColumnHidden(column, false);
@@ -378,6 +393,8 @@ void TstatisticForm::adjustGrid(int page, const StatisticTable &figures)
     }
     for (auto it = figures.widths.begin(); it != figures.widths.end(); ++it)
         grid->setColumnWidth(it.key(), it.value());
+    for (const int column : figures.hidden)
+        grid->setColumnHidden(column, true);
     if (page == RangePage) {
         for (int column = 2; column < model->columnCount(); ++column) {
             if (model->headerData(column, Qt::Horizontal).toString().startsWith(QLatin1String("Tmp")))
