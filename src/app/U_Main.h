@@ -234,6 +234,11 @@ private:
     void fitWorkAreas();
     void bindFilterGrids();
     void placeConditionEditor();
+    // The condition dialogs of the advanced rows (tags 22-27, 28-37, 38-39):
+    // each prepares its dialog for the kind, loads the row's memo and runs it.
+    void openAdv1Dialog(int row, int tag);
+    void openAdv2Dialog(int row, int tag);
+    void openAdv3Dialog(int row, int tag);
     void setAllChecked(bool checked);
     QTableView *visibleFilterGrid() const;
     void bindSelectionPanel();

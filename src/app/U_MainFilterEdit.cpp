@@ -44,6 +44,24 @@ int columnOf(const QAbstractItemModel *model, const QString &field)
     return -1;
 }
 
+// The tag of an advanced row's dialog, compared as the exact texts "22" to
+// "39" (a leading zero or blank opens nothing); 0 for any other text.
+int advancedDialogTag(const QString &tagText)
+{
+    for (int tag = 22; tag <= 39; ++tag) {
+        if (tagText == QString::number(tag))
+            return tag;
+    }
+    return 0;
+}
+
+bool hasConditionDialog(DataQuery *filters, int row)
+{
+    if (filters->text(row, QStringLiteral("Condition_Type")) == QLatin1String("1"))
+        return true;
+    return advancedDialogTag(filters->text(row, QStringLiteral("Condition_Tag"))) != 0;
+}
+
 } // namespace
 
 void TfrmMaim::bindFilterGrids()
@@ -114,9 +132,7 @@ void TfrmMaim::placeConditionEditor()
         condDBEditEh->hide();
         return;
     }
-    // The dialogs of the advanced rows come with the advanced condition lists.
-    condEditButton->setEnabled(DataMod->QueFilters->text(current.row(), QStringLiteral("Condition_Type"))
-                               == QLatin1String("1"));
+    condEditButton->setEnabled(hasConditionDialog(DataMod->QueFilters, current.row()));
     const QPoint topLeft = grid->viewport()->mapTo(condDBEditEh->parentWidget(), cell.topLeft());
     condDBEditEh->setGeometry(QRect(topLeft, cell.size()));
     condDBEditEh->setText(current.data().toString());
@@ -292,8 +308,16 @@ void TfrmMaim::condDBEditEhEditButtons0Click()
         return;
     const QModelIndex current = visibleFilterGrid()->currentIndex();
     const int row = current.isValid() ? current.row() : std::max(filters->currentRow(), 0);
-    if (filters->text(row, QStringLiteral("Condition_Type")) != QLatin1String("1"))
+    if (filters->text(row, QStringLiteral("Condition_Type")) != QLatin1String("1")) {
+        const int tag = advancedDialogTag(filters->text(row, QStringLiteral("Condition_Tag")));
+        if (tag >= 22 && tag <= 27)
+            openAdv1Dialog(row, tag);
+        else if (tag >= 28 && tag <= 37)
+            openAdv2Dialog(row, tag);
+        else if (tag == 38 || tag == 39)
+            openAdv3Dialog(row, tag);
         return;
+    }
     const int tag = StrToInt(filters->text(row, QStringLiteral("Condition_Tag")));
     // The thousands digit has no filter in a game of three positions.
     if (tag == 41 && g_iPositions == 3)
@@ -317,3 +341,9 @@ void TfrmMaim::condDBEditEhEditButtons0Click()
     condDBEditEh->hide();
     placeConditionEditor();
 }
+
+void TfrmMaim::openAdv1Dialog(int, int) { }
+
+void TfrmMaim::openAdv2Dialog(int, int) { }
+
+void TfrmMaim::openAdv3Dialog(int, int) { }
