@@ -8,6 +8,7 @@
 #include "Convert.h"
 #include "MessageBox.h"
 #include "ScopedForm.h"
+#include "U_AssistantRequest.h"
 #include "U_BaseFilters.h"
 #include "U_DataMod.h"
 #include "U_DefaultConditions.h"
@@ -93,6 +94,9 @@ void TfrmMaim::bindFilterGrids()
         connect(grid->horizontalScrollBar(), &QScrollBar::valueChanged, this, &TfrmMaim::placeConditionEditor);
         connect(grid->horizontalHeader(), &QHeaderView::sectionResized, this, &TfrmMaim::placeConditionEditor);
     }
+
+    connect(DBGridEhFBase, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex &index) { runCommand([&] { DBGridEhFBaseDblClick(index); }); });
 
     connect(RzPageControl2, &QTabWidget::currentChanged, this, [this] {
         // The editor stands on the page that was entered last.
@@ -329,6 +333,7 @@ void TfrmMaim::condDBEditEhEditButtons0Click()
         dialog->positions = g_iPositions;
         dialog->bonusCount = g_iBonusCount;
         dialog->videoTutorialUrl = WatchVideoTutorialurl;
+        dialog->openAssistant = [this](const AssistantRequest &request) { openFilterAssistant(request); };
         if (tag >= 41 && tag <= 44)
             dialog->seposCheckList->setEnabled(false);
         dialog->setWindowTitle(dialog->windowTitle() + QStringLiteral(": ")
@@ -340,6 +345,23 @@ void TfrmMaim::condDBEditEhEditButtons0Click()
     condDBEditEh->setReadOnly(true);
     condDBEditEh->hide();
     placeConditionEditor();
+}
+
+void TfrmMaim::DBGridEhFBaseDblClick(const QModelIndex &index)
+{
+    DataQuery *filters = DataMod->QueFilters;
+    if (!index.isValid() || index.row() >= filters->recordCount())
+        return;
+    AssistantRequest request;
+    request.owner = this;
+    // A tag that is no number is refused before anything opens.
+    request.conditionTag = StrToInt(filters->text(index.row(), QStringLiteral("Condition_Tag")));
+    request.captionSuffix = QStringLiteral(" - ") + filters->text(index.row(), QStringLiteral("Condition_Caption"));
+    QList<QPair<QString, bool>> positions;
+    for (int n = 1; n <= g_iPositions + g_iBonusCount; ++n)
+        positions.append({QString::number(n), n <= g_iPositions});
+    request.positions = positions;
+    openFilterAssistant(request);
 }
 
 void TfrmMaim::openAdv1Dialog(int, int) { }

@@ -74,3 +74,58 @@ ValueDistribution valueDistribution(const QStringList &values)
          QString()});
     return result;
 }
+
+ColumnDistribution columnDistribution(const QStringList &labels, const QStringList &cells)
+{
+    ColumnDistribution result;
+    QStringList values;
+    for (qsizetype k = 0; k < cells.size(); ++k) {
+        if (cells[k].isEmpty())
+            continue;
+        result.points.push_back({int(k), StrToIntDef(cells[k], 0), labels.value(k)});
+        values.append(cells[k]);
+    }
+    if (values.isEmpty())
+        return result;
+
+    std::sort(values.begin(), values.end());
+    qint64 total = 0;
+    qint64 sum = 0;
+    int distinct = 0;
+    int maxCount = 0;
+    int minCount = 0;
+    QString maxText, minText;
+    int maxValue = 0;
+    int minValue = 0;
+    for (qsizetype i = 0; i < values.size();) {
+        qsizetype j = i + 1;
+        while (j < values.size() && values[j] == values[i])
+            ++j;
+        const int count = int(j - i);
+        const int v = StrToIntDef(values[i], 0);
+        // Texts come in byte order: among equal values the first one stays.
+        if (distinct == 0 || v > maxValue) {
+            maxValue = v;
+            maxText = values[i];
+        }
+        if (distinct == 0 || v < minValue) {
+            minValue = v;
+            minText = values[i];
+        }
+        maxCount = distinct == 0 ? count : std::max(maxCount, count);
+        minCount = distinct == 0 ? count : std::min(minCount, count);
+        total += count;
+        sum += v;
+        ++distinct;
+        result.rows.push_back({values[i], QString::number(count), share(count, values.size())});
+        i = j;
+    }
+    result.rows.push_back({QStringLiteral("Total"), QString::number(total), QStringLiteral("100%")});
+    result.rows.push_back({QStringLiteral("Max Frequency"), QString::number(maxCount), QString()});
+    result.rows.push_back({QStringLiteral("Min Frequency"), QString::number(minCount), QString()});
+    result.rows.push_back({QStringLiteral("Max"), maxText, QString()});
+    result.rows.push_back({QStringLiteral("Min"), minText, QString()});
+    result.rows.push_back(
+        {QStringLiteral("Average"), QString::asprintf("%.2f", double(sum) / double(distinct)), QString()});
+    return result;
+}

@@ -82,7 +82,7 @@ private slots:
             QCOMPARE(dialog->windowTitle(), QStringLiteral("Base Filters: Number Sum"));
             QCOMPARE(dialog->filterEdit->text(), field(6, QStringLiteral("Condition")));
             QVERIFY(dialog->seposCheckList->isEnabled());
-            QVERIFY(!dialog->RzBitBtn1->isEnabled());
+            QVERIFY(dialog->RzBitBtn1->isEnabled());
             dialog->filterEdit->setText(QStringLiteral(" 1-2 5 "));
             dialog->seposCheckList->item(1)->setCheckState(Qt::Unchecked);
             QTest::mouseClick(dialog->BitBtnOk, Qt::LeftButton);
