@@ -15,6 +15,8 @@
 #include "U_Globals.h"
 #include "U_Main.h"
 #include "U_ProgressForm.h"
+#include "U_adv1filtersForm.h"
+#include "U_adv2Form.h"
 #include "WinColor.h"
 
 #include <QHeaderView>
@@ -364,8 +366,42 @@ void TfrmMaim::DBGridEhFBaseDblClick(const QModelIndex &index)
     openFilterAssistant(request);
 }
 
-void TfrmMaim::openAdv1Dialog(int, int) { }
+namespace {
 
-void TfrmMaim::openAdv2Dialog(int, int) { }
+// What every condition list dialog is handed by its opener.
+void prepareListDialog(ConditionListForm *dialog, int row, const QString &videoTutorialUrl)
+{
+    dialog->filters = DataMod->QueFilters;
+    dialog->row = row;
+    dialog->positions = g_iPositions;
+    dialog->bonusCount = g_iBonusCount;
+    dialog->maxNumber = g_iMaxNumber;
+    dialog->settingsFile = lotterySettingsFile();
+    dialog->videoTutorialUrl = videoTutorialUrl;
+}
+
+} // namespace
+
+void TfrmMaim::openAdv1Dialog(int row, int tag)
+{
+    const ScopedForm<Tadv1Form> dialog(adv1Form, this);
+    prepareListDialog(dialog.get(), row, WatchVideoTutorialurl);
+    dialog->openAssistant = [this](const AssistantRequest &request) { openFilterAssistant(request); };
+    dialog->prepareKind(tag);
+    // A memo whose rule part cannot be read is reported, and the dialog is not shown.
+    dialog->loadMemo(DataMod->QueFilters->text(row, QStringLiteral("Condition_Memo")));
+    dialog->exec();
+}
+
+void TfrmMaim::openAdv2Dialog(int row, int tag)
+{
+    const ScopedForm<Tadv2Form> dialog(adv2Form, this);
+    prepareListDialog(dialog.get(), row, WatchVideoTutorialurl);
+    dialog->openAssistant = [this](const AssistantRequest &request) { openFilterAssistant(request); };
+    dialog->openStatistics = [this](int page, int divisor) { openStatistics(page, divisor); };
+    dialog->prepareKind(tag);
+    dialog->loadMemo(DataMod->QueFilters->text(row, QStringLiteral("Condition_Memo")));
+    dialog->exec();
+}
 
 void TfrmMaim::openAdv3Dialog(int, int) { }

@@ -7,6 +7,8 @@
 #include "U_AssistantFilter.h"
 #include "U_BaseFilters.h"
 #include "U_StatisticForm.h"
+#include "U_adv1filtersForm.h"
+#include "U_adv2Form.h"
 
 #include <QApplication>
 #include <QMap>
@@ -16,6 +18,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <type_traits>
 
 class FilterAssistantTest : public MainWindowTest
 {
@@ -61,6 +64,40 @@ private:
         QWidget *top = view->window();
         const QPoint at = view->viewport()->mapTo(top, view->visualRect(index).center());
         QTest::mouseDClick(top->windowHandle(), Qt::LeftButton, {}, at);
+    }
+
+    static QAbstractButton *assistantButton(TbasefiltersForm *dialog) { return dialog->RzBitBtn1; }
+    static QAbstractButton *assistantButton(Tadv1Form *dialog) { return dialog->assitBtn; }
+    static QAbstractButton *assistantButton(Tadv2Form *dialog) { return dialog->assitBtn; }
+
+    // Opens the condition dialog of the tag from the ellipsis of its grid,
+    // prepares it and presses its Assistant while inAssistant handles the
+    // assistant. False unless both opened.
+    template<typename Dialog>
+    static bool throughDialog(int tag, const std::function<void(Dialog *)> &prepare,
+                              const std::function<void(TassistantfilterForm *)> &inAssistant)
+    {
+        const bool base = std::is_same_v<Dialog, TbasefiltersForm>;
+        frmMaim->RzPageControl2->setCurrentIndex(base ? 0 : 1);
+        QTableView *grid = base ? frmMaim->DBGridEhFBase : frmMaim->DBGridEhAdv1;
+        for (int column = 0; column < grid->model()->columnCount(); ++column) {
+            if (grid->model()->headerData(column, Qt::Horizontal, Qt::UserRole).toString()
+                == QLatin1String("Condition"))
+                grid->setCurrentIndex(grid->model()->index(rowOfTag(tag), column));
+        }
+        bool assisted = false;
+        const bool opened = whileOpen<Dialog>([] { frmMaim->condEditButton->trigger(); },
+                                              [&](Dialog *dialog) {
+                                                  QVERIFY(assistantButton(dialog)->isEnabled());
+                                                  prepare(dialog);
+                                                  assisted
+                                                      = withAssistant([dialog] { assistantButton(dialog)->click(); },
+                                                                      [&](TassistantfilterForm *window) {
+                                                                          QCOMPARE(window->parentWidget(), dialog);
+                                                                          inAssistant(window);
+                                                                      });
+                                              });
+        return opened && assisted;
     }
 
     static int rowOfTag(int tag)
@@ -218,29 +255,7 @@ private slots:
         playLottery(QStringLiteral("Georgia Midday Pick-3"), 3, QStringLiteral("Georgia_Midday_Pick-3.dat"));
         start();
         const QString positions = filterColumn(QStringLiteral("IncludePos")).value(6);
-        const auto throughDialog = [](int tag, const std::function<void(TbasefiltersForm *)> &prepare,
-                                      const std::function<void(TassistantfilterForm *)> &inAssistant) {
-            QTableView *grid = frmMaim->DBGridEhFBase;
-            for (int column = 0; column < grid->model()->columnCount(); ++column) {
-                if (grid->model()->headerData(column, Qt::Horizontal, Qt::UserRole).toString()
-                    == QLatin1String("Condition"))
-                    grid->setCurrentIndex(grid->model()->index(rowOfTag(tag), column));
-            }
-            bool assisted = false;
-            const bool opened
-                = whileOpen<TbasefiltersForm>([] { frmMaim->condEditButton->trigger(); },
-                                              [&](TbasefiltersForm *dialog) {
-                                                  prepare(dialog);
-                                                  assisted = withAssistant([dialog] { dialog->RzBitBtn1->click(); },
-                                                                           [&](TassistantfilterForm *window) {
-                                                                               QCOMPARE(window->parentWidget(), dialog);
-                                                                               inAssistant(window);
-                                                                           });
-                                              });
-            return opened && assisted;
-        };
-
-        QVERIFY(throughDialog(
+        QVERIFY(throughDialog<TbasefiltersForm>(
             43, [](TbasefiltersForm *) {},
             [](TassistantfilterForm *window) {
                 QCOMPARE(window->ConditionTag, 102);
@@ -249,7 +264,7 @@ private slots:
                 QCOMPARE(bars(window->Chart), numbersAt(1));
             }));
         const QString caption = DataMod->QueFilters->text(rowOfTag(6), QStringLiteral("Condition_Caption"));
-        QVERIFY(throughDialog(
+        QVERIFY(throughDialog<TbasefiltersForm>(
             6, [](TbasefiltersForm *dialog) { dialog->seposCheckList->item(1)->setCheckState(Qt::Unchecked); },
             [&](TassistantfilterForm *window) {
                 QCOMPARE(window->ConditionTag, 6);
@@ -259,6 +274,65 @@ private slots:
             }));
         // The assistant stored nothing: the dialog was closed without Ok.
         QCOMPARE(filterColumn(QStringLiteral("IncludePos")).value(6), positions);
+    }
+
+    // The advanced dialogs hand over the entry being built there.
+    void theAdvancedDialogsAnalyseTheEntryBeingBuilt()
+    {
+        start();
+        const auto assistant = [](int tag, const QString &title) {
+            return [tag, title](TassistantfilterForm *window) {
+                QCOMPARE(window->ConditionTag, tag);
+                QCOMPARE(window->windowTitle(),
+                         QStringLiteral("Filters Assistant - ")
+                             + DataMod->QueFilters->text(rowOfTag(tag), QStringLiteral("Condition_Caption")));
+                QCOMPARE(ticks(window->seposCheckList), (QStringList {"1x", "2-", "3x", "4x", "5-"}));
+                QCOMPARE(window->Chart->titleLines(), QStringList {title + QStringLiteral(" (Position: 1,3,4)")});
+                // Every drawing of the range has its value.
+                const QList<QStringList> table = tmpRows();
+                QVERIFY(!table.isEmpty());
+                QCOMPARE(table.at(table.size() - 6), (QStringList {"Total", "20", "100%"}));
+            };
+        };
+        const auto untickTwo = [](auto *dialog) { dialog->seposCheckList->item(1)->setCheckState(Qt::Unchecked); };
+        QVERIFY(throughDialog<Tadv1Form>(
+            22,
+            [&](Tadv1Form *dialog) {
+                untickTwo(dialog);
+                dialog->fnameRzComboBox->setCurrentIndex(4);
+            },
+            assistant(22, QStringLiteral("Prime"))));
+        QVERIFY(throughDialog<Tadv1Form>(
+            24,
+            [&](Tadv1Form *dialog) {
+                untickTwo(dialog);
+                dialog->fnameRzComboBox->setCurrentIndex(5);
+            },
+            assistant(24, QStringLiteral("Successive 3"))));
+        QVERIFY(throughDialog<Tadv1Form>(25, untickTwo, assistant(25, QStringLiteral("Range Filter (0-4)"))));
+        QVERIFY(throughDialog<Tadv1Form>(
+            26,
+            [&](Tadv1Form *dialog) {
+                untickTwo(dialog);
+                dialog->RzEdit1->setText(QStringLiteral(" 1 3 "));
+            },
+            assistant(26, QStringLiteral("Number Groups Filter (1 3)"))));
+        QVERIFY(throughDialog<Tadv2Form>(
+            29,
+            [&](Tadv2Form *dialog) {
+                untickTwo(dialog);
+                dialog->residueCheckGroup->item(0)->setChecked(true);
+                dialog->residueCheckGroup->item(2)->setChecked(true);
+            },
+            assistant(29, QStringLiteral("Divided by 3 (0,2)"))));
+        QVERIFY(throughDialog<Tadv2Form>(
+            37,
+            [&](Tadv2Form *dialog) {
+                untickTwo(dialog);
+                dialog->residueCheckGroup->item(2)->setChecked(true);
+                dialog->residueCheckGroup->item(3)->setChecked(true);
+            },
+            assistant(37, QStringLiteral("Multiple Filter (3,2)"))));
     }
 
     void chartGraphWithoutAWindowOpensTheBasePageOnColumnTwo()
