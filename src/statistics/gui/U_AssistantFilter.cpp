@@ -208,6 +208,8 @@ void AnalyseFilterTag(TassistantfilterForm *form)
 
     // However the analysis ends, the columns keep their widths.
     const auto layout = qScopeGuard([form] {
+        // The value column takes the display name whole.
+        form->DBGridEhFBase->resizeColumnToContents(0);
         form->DBGridEhFBase->setColumnWidth(2, 90);
         form->DBGridEhdrawings->setColumnWidth(1, 120);
     });
@@ -340,5 +342,7 @@ void chartColumn(TassistantfilterForm *form, const DataQuery *rows, int column, 
         table.append({row.value, row.count, row.share});
     DataMod->tmpQuery->appendRows(table);
     DataMod->tmpQuery->first();
+    // A page's cells can be long (the number lists of the Odd-Even page).
+    form->DBGridEhFBase->resizeColumnToContents(0);
     form->setWindowTitle(QStringLiteral("Chart - ") + pageName);
 }
