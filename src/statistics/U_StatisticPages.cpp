@@ -2,6 +2,7 @@
 
 #include "DataQuery.h"
 #include "Exception.h"
+#include "U_DrawingFigures.h"
 #include "U_DrawingsFile.h"
 
 #include <QSqlDriver>
@@ -63,8 +64,24 @@ StatisticTable drawingsOnly(const std::vector<StatisticRow> &rows, const Statist
 
 StatisticCalculator statisticCalculator(int page)
 {
-    // The pages' own figures come with their calculators.
-    static const std::array<StatisticCalculator, StatisticPageCount> calculators = {};
+    // One entry a page, in page order; a page still without figures has none.
+    static const std::array<StatisticCalculator, StatisticPageCount> calculators = {
+        CalcComprehensiveAnalyze, // Base
+        CalcDrawingsDistributing, // Drawings Distributing
+        CalcDrawingsNumber, // Drawings
+        CalcHotCold, // Hot-Cold
+        CalcOddEven, // Odd-Even
+        CalcBigSmall, // Highi-Low
+        nullptr, // Successive
+        nullptr, // Sum
+        nullptr, // Distance
+        nullptr, // Range
+        CalcACA, // AC
+        nullptr, // Divided
+        nullptr, // Multiple
+        nullptr, // Same The Time Appear Count Analyze
+        nullptr, // Prior Drawings
+    };
     const StatisticCalculator calculator
         = page >= 0 && page < StatisticPageCount ? calculators[std::size_t(page)] : nullptr;
     return calculator ? calculator : drawingsOnly;
