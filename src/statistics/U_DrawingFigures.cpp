@@ -21,12 +21,47 @@ constexpr int DistributingColumns = 82;
 // The Drawings table holds fifteen numbers from column 2 on.
 constexpr int DrawingsNumberEntries = 15;
 
+// Texts of the numbers 0 to 99, decimal and two-digit: the pages write
+// hundreds of thousands of them, and shared texts cost no allocation each.
+struct NumberTexts
+{
+    std::array<QString, 100> decimal;
+    std::array<QString, 100> twoDigit;
+
+    NumberTexts()
+    {
+        for (int n = 0; n < 100; ++n) {
+            decimal[std::size_t(n)] = QString::number(n);
+            twoDigit[std::size_t(n)] = QString::number(n).rightJustified(2, u'0');
+        }
+    }
+};
+
+const NumberTexts &numberTexts()
+{
+    static const NumberTexts texts;
+    return texts;
+}
+
+QString decimalText(qint64 n)
+{
+    return n >= 0 && n < 100 ? numberTexts().decimal[std::size_t(n)] : QString::number(n);
+}
+
+// The numbers text without blanks at its ends; most have none and are
+// shared, not copied.
+QString trimmedNumbers(const QString &numbers)
+{
+    const QStringView trimmed = trimmedText(numbers);
+    return trimmed.size() == numbers.size() ? numbers : trimmed.toString();
+}
+
 QStringList drawingTexts(const std::vector<StatisticRow> &rows)
 {
     QStringList texts;
     texts.reserve(qsizetype(rows.size()));
     for (const StatisticRow &row : rows)
-        texts.append(trimmedText(row.numbers).toString());
+        texts.append(trimmedNumbers(row.numbers));
     return texts;
 }
 
@@ -36,7 +71,7 @@ std::vector<std::vector<int>> positionNumbers(const std::vector<StatisticRow> &r
     std::vector<std::vector<int>> lists;
     lists.reserve(rows.size());
     for (const StatisticRow &row : rows)
-        lists.push_back(GetPositionNumbers(ParseNumberList(trimmedText(row.numbers).toString()), positions));
+        lists.push_back(GetPositionNumbers(ParseNumberList(trimmedNumbers(row.numbers)), positions));
     return lists;
 }
 
@@ -94,9 +129,13 @@ struct HotColdGroups
         groupOf.fill(-1);
         const int m = int(ranked.size());
         const int z = m / 3;
-        std::array<QStringList, 3> members;
+        for (QString &text : texts)
+            text.reserve(3 * m);
         const auto add = [&](int group, int n) {
-            members[std::size_t(group)].append(numberText(n));
+            QString &text = texts[std::size_t(group)];
+            if (!text.isEmpty())
+                text += u' ';
+            text += numberText(n);
             groupOf[std::size_t(n)] = static_cast<signed char>(group);
         };
         for (int i = 0; i < z; ++i)
@@ -106,8 +145,6 @@ struct HotColdGroups
             add(1, ranked[std::size_t(i)]);
         for (int i = z; i < m - z; ++i)
             add(2, ranked[std::size_t(i)]);
-        for (std::size_t g = 0; g < 3; ++g)
-            texts[g] = members[g].join(u' ');
     }
 
     int group(int n) const { return n >= 0 && n < int(groupOf.size()) ? groupOf[std::size_t(n)] : -1; }
@@ -128,7 +165,8 @@ StatisticTable classesOf(const std::vector<StatisticRow> &rows, const StatisticI
         QString pattern;
         for (const int n : numbers[r]) {
             const std::size_t c = inFirstClass(n) ? 0 : 1;
-            texts[c] += numberText(n) + u' ';
+            texts[c] += numberText(n);
+            texts[c] += u' ';
             ++counts[c];
             sums[c] += n;
             pattern += c == 0 ? firstDigit : secondDigit;
@@ -136,8 +174,8 @@ StatisticTable classesOf(const std::vector<StatisticRow> &rows, const StatisticI
         QStringList cells = rowStart(rows[r], 9);
         for (const QString &text : texts)
             cells << (text.isEmpty() ? QStringLiteral("0") : text);
-        cells << QString::number(counts[0]) << QString::number(counts[1]) << QString::number(sums[0])
-              << QString::number(sums[1]) << pattern;
+        cells << decimalText(counts[0]) << decimalText(counts[1]) << decimalText(sums[0]) << decimalText(sums[1])
+              << pattern;
         table.rows.push_back(std::move(cells));
     }
     return table;
@@ -147,31 +185,29 @@ StatisticTable classesOf(const std::vector<StatisticRow> &rows, const StatisticI
 
 QString numberText(int n)
 {
-    if (n >= 0 && n < 10)
-        return QString(QChar(u'0')) + QChar(u'0' + n);
-    return QString::number(n);
+    return n >= 0 && n < 100 ? numberTexts().twoDigit[std::size_t(n)] : QString::number(n);
 }
 
 StatisticTable CalcComprehensiveAnalyze(const std::vector<StatisticRow> &rows, const StatisticInputs &inputs)
 {
     const QStringList texts = drawingTexts(rows);
-    // Each series once over the whole range, all before any row is written.
-    std::array<QStringList, BaseSeries.size()> values;
-    for (std::size_t t = 0; t < BaseSeries.size(); ++t)
-        values[t] = BaseSeries[t](texts, inputs.positions);
-    const QStringList &sameLastDrawn = values.back();
-
     StatisticTable table = withNumbersColumn();
     // The unit digit measures are written but not shown.
     table.hidden = {9, 10};
     table.rows.reserve(rows.size());
+    for (const StatisticRow &row : rows)
+        table.rows.push_back(rowStart(row, 23));
+    // Each series once over the whole range, a column at a time: one series'
+    // texts are held at once, not all 21.
+    for (std::size_t t = 0; t + 1 < BaseSeries.size(); ++t) {
+        const QStringList values = BaseSeries[t](texts, inputs.positions);
+        for (std::size_t r = 0; r < rows.size(); ++r)
+            table.rows[r].append(values[qsizetype(r)]);
+    }
+    const QStringList sameLastDrawn = BaseSeries.back()(texts, inputs.positions);
     for (std::size_t r = 0; r < rows.size(); ++r) {
-        QStringList cells = rowStart(rows[r], 23);
-        for (std::size_t t = 0; t + 1 < BaseSeries.size(); ++t)
-            cells << values[t][qsizetype(r)];
         // The first row has no row above it in the range.
-        cells << (r == 0 ? QStringLiteral("0") : sameLastDrawn[qsizetype(r) - 1]);
-        table.rows.push_back(std::move(cells));
+        table.rows[r].append(r == 0 ? QStringLiteral("0") : sameLastDrawn[qsizetype(r) - 1]);
     }
     return table;
 }
@@ -202,7 +238,7 @@ StatisticTable CalcDrawingsDistributing(const std::vector<StatisticRow> &rows, c
             const int n = numbers[r][b - 1];
             // Another number would land in the next block's columns.
             if (n >= 0 && n <= 9)
-                cells[qsizetype(10 * b - 8 + std::size_t(n))] = QString::number(n);
+                cells[qsizetype(10 * b - 8 + std::size_t(n))] = decimalText(n);
         }
         table.rows.push_back(std::move(cells));
     }
@@ -229,7 +265,7 @@ StatisticTable CalcDrawingsNumber(const std::vector<StatisticRow> &rows, const S
         // The table has no column past the fifteenth number.
         const std::size_t entries = std::min(numbers[r].size(), std::size_t(DrawingsNumberEntries));
         for (std::size_t i = 0; i < entries; ++i)
-            cells << QString::number(numbers[r][i]);
+            cells << decimalText(numbers[r][i]);
         table.rows.push_back(std::move(cells));
     }
     for (int i = int(inputs.positions.size()) + 1; i <= DrawingsNumberEntries; ++i)
@@ -268,7 +304,7 @@ StatisticTable CalcHotCold(const std::vector<StatisticRow> &rows, const Statisti
             }
             cells << groups.texts[0] << groups.texts[1] << groups.texts[2];
             for (const int h : hits)
-                cells << QString::number(h);
+                cells << decimalText(h);
         }
         table.rows.push_back(std::move(cells));
     }
