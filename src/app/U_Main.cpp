@@ -31,26 +31,21 @@ namespace {
 const char *const PendingCommands[] = {
     // main menu and toolbar
     "ChartGraph1",
-    "CheckWinning1",
-    "AddBounsNumber1",
     "PrintTickets2",
     "Notepad1",
     "calculatorcounter1",
     "Manual1",
     "CheckUpdate1",
-    "BtnOK",
     "BtnPrint",
     // pop-up menus
     "FormateExport1",
     "NumbersStatistics1",
-    "AddBonusNumber1",
     "PrintTickets1",
     // buttons
     "gensteRzBitBtn",
     "RzBitBtn15",
     "RzBitBtn16",
     "RzBitBtn17",
-    "RzBitBtn5",
     "RzBitBtn11",
     "RzBitBtn13",
     "RzBitBtn7",
