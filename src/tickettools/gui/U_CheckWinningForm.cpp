@@ -126,6 +126,9 @@ void TcheckForm::FormShow()
             winRzComboBox->addItem(QString::number(count));
         winRzComboBox->setCurrentIndex(0);
     }
+    // The boxes as wide as what they now hold; the numbers take the rest of the toolbar.
+    for (QComboBox *box : {fromComboBox, winfhRzComboBox, winRzComboBox})
+        box->setFixedWidth(box->sizeHint().width());
     reopen();
     m_check->first();
     // The boxes stand; a drawings file that is there but cannot be read is said so.
