@@ -49,11 +49,17 @@ QString tooManyTickets(qint64 tickets, qint64 combinations)
 // The longest number text with its "k".
 constexpr qsizetype MaxNumberBytes = 12;
 
-// The bytes put at `at`; nothing for none, from wherever they would come.
-char *putBytes(char *at, const char *bytes, qsizetype size)
+// Short texts are copied as whole blocks of this size, for which every text
+// and every place written has room: a copy of a fixed size is a move or two,
+// one of a size known only when running is a call.
+constexpr qsizetype Block = 16;
+
+char *putText(char *at, const char *text, qsizetype size)
 {
-    if (size > 0)
-        std::memcpy(at, bytes, std::size_t(size));
+    if (size <= Block)
+        std::memcpy(at, text, std::size_t(Block));
+    else if (size > 0)
+        std::memcpy(at, text, std::size_t(size));
     return at + size;
 }
 
@@ -70,6 +76,83 @@ char *putNumber(char *at, int value)
     return at;
 }
 
+// Number texts with their "k", one block each.
+class NumberTexts
+{
+public:
+    void append(int value)
+    {
+        m_bytes.resize(m_bytes.size() + std::size_t(Block));
+        char *const start = m_bytes.data() + m_bytes.size() - Block;
+        m_sizes.push_back(putNumber(start, value) - start);
+    }
+    const char *text(int i) const { return m_bytes.data() + qsizetype(i) * Block; }
+    qsizetype size(int i) const { return m_sizes[std::size_t(i)]; }
+
+private:
+    std::vector<char> m_bytes;
+    std::vector<qsizetype> m_sizes;
+};
+
+// The texts of the tickets of one to four numbers of one digit, by their
+// digits read as one decimal number: nearly every ticket of a pick game's
+// pool is one of these, and looking its text up costs less than writing it.
+class SmallTicketTexts
+{
+public:
+    static constexpr int MaxCount = 4;
+
+    SmallTicketTexts()
+    {
+        int entries = 1;
+        for (int count = 1; count <= MaxCount; ++count) {
+            entries *= 10;
+            std::vector<char> &texts = m_texts[std::size_t(count)];
+            texts.resize(std::size_t(entries) * std::size_t(Block));
+            for (int digits = 0; digits < entries; ++digits) {
+                char *at = texts.data() + qsizetype(digits) * Block + 3 * count;
+                for (int d = digits, i = 0; i < count; ++i, d /= 10) {
+                    at -= 3;
+                    at[0] = '0';
+                    at[1] = char('0' + d % 10);
+                    at[2] = TicketPool::NumberEnd;
+                }
+            }
+        }
+    }
+
+    // count from 1 to MaxCount.
+    const char *text(int count, std::uint32_t digits) const
+    {
+        return m_texts[std::size_t(count)].data() + qsizetype(digits) * Block;
+    }
+
+private:
+    std::array<std::vector<char>, MaxCount + 1> m_texts;
+};
+
+// x % divisor for every 32-bit x, by two multiplications in place of a
+// division, which would cost more than the rest of a ticket's draw (Lemire,
+// Kaser and Kurz, "Faster remainder by direct computation", 2019).
+class Remainder
+{
+public:
+    explicit Remainder(std::uint32_t divisor)
+        : m_factor(~std::uint64_t(0) / divisor + 1)
+        , m_divisor(divisor)
+    { }
+
+    std::uint32_t of(std::uint32_t x) const
+    {
+        const std::uint64_t fraction = m_factor * x;
+        return std::uint32_t((static_cast<unsigned __int128>(fraction) * m_divisor) >> 64);
+    }
+
+private:
+    std::uint64_t m_factor;
+    std::uint32_t m_divisor;
+};
+
 // New tickets formatted in memory and handed to the pool's writer in large
 // pieces: a rewrite writes many tickets per old one, and the writer's calls
 // per number would cost more than the formatting.
@@ -82,10 +165,10 @@ public:
         , m_data(std::size_t(Capacity))
     { }
 
-    // Room for the bytes of one ticket before its end.
+    // Room for the bytes of one ticket before its end, and a block more.
     char *claim(qsizetype size)
     {
-        const qsizetype needed = size + TicketPoolWriter::MaxTicketEndSize;
+        const qsizetype needed = size + TicketPoolWriter::MaxTicketEndSize + Block;
         if (qsizetype(m_data.size()) - m_used < needed) {
             flush();
             if (qsizetype(m_data.size()) < needed)
@@ -104,7 +187,7 @@ public:
     }
 
 private:
-    static constexpr qsizetype Capacity = qsizetype(1) << 16;
+    static constexpr qsizetype Capacity = qsizetype(1) << 18;
 
     TicketPoolWriter &m_writer;
     int m_onPage;
@@ -114,44 +197,43 @@ private:
 
 // Reads every ticket of the pool and has writeTickets(chunk, own, ownSize)
 // write the new tickets for it, `own` being the ticket's numbers as the
-// rewrite writes them; then replaces the pool. The pool is mapped, not
-// copied: a copy left behind by a failure would be read as the pool by the
-// next run.
+// rewrite writes them, with room to read a block; then replaces the pool. The
+// pool itself is read, in one pass, and no copy of it is made: a copy left
+// behind by a failure would be taken for the pool by the next run.
 template<typename WriteTickets> void rewriteWithBonus(const QString &poolFile, WriteTickets &&writeTickets)
 {
     const QString failMessage = ReadFileError + poolFile;
-    FileMapping mapping;
-    if (!mapTicketPool(mapping, poolFile, failMessage))
+    TicketPoolBlocks blocks(poolFile, failMessage, TicketPoolBlocks::DefaultBlockBytes);
+    if (blocks.size() == 0)
         throw Exception(failMessage);
     TicketPoolWriter writer(poolFile);
     TicketChunk out(writer);
+    const SmallTicketTexts smallTexts;
     std::vector<char> own;
-    TicketPoolReader reader;
-    reader.readSmallApart(
-        mapping.data(), mapping.data() + mapping.size(),
+    const auto writeOwn = [&](const auto &numbers, qsizetype count) {
+        own.resize(std::size_t(count * MaxNumberBytes + Block));
+        char *at = own.data();
+        for (qsizetype i = 0; i < count; ++i)
+            at = putNumber(at, numbers[std::size_t(i)]);
+        writeTickets(out, own.data(), qsizetype(at - own.data()));
+    };
+    readTicketPool(
+        blocks,
         [&](const TicketPool::SmallTicket &ticket) {
-            std::array<int, 8> numbers;
-            ticket.numbers(numbers.data());
-            std::array<char, 24> text;
-            for (int i = 0; i < ticket.count; ++i) {
-                text[std::size_t(3 * i)] = '0';
-                text[std::size_t(3 * i + 1)] = char('0' + numbers[std::size_t(i)]);
-                text[std::size_t(3 * i + 2)] = TicketPool::NumberEnd;
+            if (ticket.count >= 1 && ticket.count <= SmallTicketTexts::MaxCount) {
+                writeTickets(out, smallTexts.text(ticket.count, ticket.digits), qsizetype(3 * ticket.count));
+            } else {
+                std::array<int, 8> numbers;
+                ticket.numbers(numbers.data());
+                writeOwn(numbers, ticket.count);
             }
-            writeTickets(out, text.data(), qsizetype(3 * ticket.count));
             return true;
         },
         [&](const std::vector<int> &numbers, bool) {
-            own.resize(numbers.size() * std::size_t(MaxNumberBytes) + 1);
-            char *at = own.data();
-            for (const int number : numbers)
-                at = putNumber(at, number);
-            writeTickets(out, own.data(), qsizetype(at - own.data()));
+            writeOwn(numbers, qsizetype(numbers.size()));
             return true;
-        },
-        [] { return true; });
+        });
     out.flush();
-    mapping.close();
     writer.commit();
 }
 
@@ -229,57 +311,86 @@ void RequireBonusCombinationsFit(const QString &poolFile, qsizetype candidates, 
 void AddRandomBonusNumbers(const QString &poolFile, const std::vector<int> &candidates, int count)
 {
     count = std::max(count, 0);
-    std::vector<int> values = candidates;
-    std::sort(values.begin(), values.end());
-    const qsizetype different = std::unique(values.begin(), values.end()) - values.begin();
+    std::vector<int> sorted = candidates;
+    std::sort(sorted.begin(), sorted.end());
+    const qsizetype different = std::unique(sorted.begin(), sorted.end()) - sorted.begin();
     // Every ticket needs `count` different values: with fewer, the draws would never end.
     if (different < count)
         throw Exception(tooFewDifferentValues(count, different));
 
     const int n = int(candidates.size());
-    std::vector<QByteArray> texts(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i)
-        texts[std::size_t(i)] = BonusNumberText(candidates[std::size_t(i)]) + TicketPool::NumberEnd;
+    NumberTexts texts;
+    for (const int candidate : candidates)
+        texts.append(candidate);
     // Draws are written in the byte order of their texts ("100" before "11"):
     // a candidate's rank in that order sorts them.
     std::vector<int> byText(static_cast<std::size_t>(n));
     std::iota(byText.begin(), byText.end(), 0);
-    std::stable_sort(byText.begin(), byText.end(),
-                     [&](int a, int b) { return texts[std::size_t(a)] < texts[std::size_t(b)]; });
+    std::stable_sort(byText.begin(), byText.end(), [&](int a, int b) {
+        return QByteArrayView(texts.text(a), texts.size(a)) < QByteArrayView(texts.text(b), texts.size(b));
+    });
     std::vector<int> rank(static_cast<std::size_t>(n));
     for (int r = 0; r < n; ++r)
         rank[std::size_t(byText[std::size_t(r)])] = r;
 
-    std::vector<int> drawn(static_cast<std::size_t>(count)); // places in the candidates
-    rewriteWithBonus(poolFile, [&](TicketChunk &out, const char *own, qsizetype ownSize) {
-        qsizetype size = ownSize;
-        for (int j = 0; j < count; ++j) {
-            int place;
-            // Values are compared, not places: a candidate listed twice is still drawn once.
-            do
-                place = RandomBelow(n);
-            while (std::any_of(drawn.begin(), drawn.begin() + j, [&](int taken) {
-                return candidates[std::size_t(taken)] == candidates[std::size_t(place)];
-            }));
-            // Kept in text order as they come.
-            int i = j;
-            for (; i > 0 && rank[std::size_t(drawn[std::size_t(i - 1)])] > rank[std::size_t(place)]; --i)
-                drawn[std::size_t(i)] = drawn[std::size_t(i - 1)];
-            drawn[std::size_t(i)] = place;
-            size += texts[std::size_t(place)].size();
-        }
-        char *at = putBytes(out.claim(size), own, ownSize);
-        for (const int place : drawn) {
-            const QByteArray &text = texts[std::size_t(place)];
-            at = putBytes(at, text.constData(), text.size());
-        }
-        out.endTicket(at);
-    });
+    // RandomBelow's draw from the program's one sequence: the next value
+    // modulo the number of candidates.
+    RandomSource &random = RandomSource::global();
+    const Remainder below(std::uint32_t(std::max(n, 1)));
+    if (count == 1) {
+        // One bonus number, as for every lottery of one bonus position: no
+        // value can be taken twice, and one text needs no sorting.
+        rewriteWithBonus(poolFile, [&, below](TicketChunk &out, const char *own, qsizetype ownSize) {
+            const int place = int(below.of(std::uint32_t(random.next())));
+            const qsizetype size = texts.size(place);
+            char *const at = putText(out.claim(ownSize + size), own, ownSize);
+            out.endTicket(putText(at, texts.text(place), size));
+        });
+        return;
+    }
+    std::vector<int> drawn(static_cast<std::size_t>(count) * 2); // places in the candidates, as drawn and in order
+    const int *const values = candidates.data();
+    const int *const ranks = rank.data();
+    int *const picked = drawn.data();
+    int *const ordered = picked + count;
+    const auto drawForTicket
+        = [&, below, values, ranks, picked, ordered](TicketChunk &out, const char *own, qsizetype ownSize) {
+              qsizetype size = ownSize;
+              for (int j = 0; j < count; ++j) {
+                  int place;
+                  // Values are compared, not places: a candidate listed twice is still drawn once.
+                  for (;;) {
+                      place = int(below.of(std::uint32_t(random.next())));
+                      int taken = 0;
+                      while (taken < j && values[picked[taken]] != values[place])
+                          ++taken;
+                      if (taken == j)
+                          break;
+                  }
+                  picked[j] = place;
+                  size += texts.size(place);
+              }
+              // Each draw's place in text order is the number of draws whose text
+              // comes first: counted, not found by comparing and moving, as the
+              // comparisons of random draws go either way.
+              for (int j = 0; j < count; ++j) {
+                  int before = 0;
+                  for (int m = 0; m < count; ++m)
+                      before += int(ranks[picked[m]] < ranks[picked[j]]);
+                  ordered[before] = picked[j];
+              }
+              char *at = putText(out.claim(size), own, ownSize);
+              for (int j = 0; j < count; ++j)
+                  at = putText(at, texts.text(ordered[j]), texts.size(ordered[j]));
+              out.endTicket(at);
+          };
+    rewriteWithBonus(poolFile, drawForTicket);
 }
 
 void AddBonusCombinations(const QString &poolFile, const std::vector<std::vector<int>> &combinations)
 {
-    // Every combination's texts once, one after the other.
+    // Every combination's texts once, one after the other, and a block more
+    // to read past the last.
     std::vector<char> texts;
     std::vector<qsizetype> ends;
     ends.reserve(combinations.size());
@@ -292,11 +403,12 @@ void AddBonusCombinations(const QString &poolFile, const std::vector<std::vector
         texts.resize(std::size_t(at - texts.data()));
         ends.push_back(qsizetype(texts.size()));
     }
+    texts.resize(texts.size() + std::size_t(Block));
     rewriteWithBonus(poolFile, [&](TicketChunk &out, const char *own, qsizetype ownSize) {
         qsizetype start = 0;
         for (const qsizetype end : ends) {
-            char *at = putBytes(out.claim(ownSize + end - start), own, ownSize);
-            out.endTicket(putBytes(at, texts.data() + start, end - start));
+            char *at = putText(out.claim(ownSize + end - start), own, ownSize);
+            out.endTicket(putText(at, texts.data() + start, end - start));
             start = end;
         }
     });

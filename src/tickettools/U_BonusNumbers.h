@@ -35,9 +35,9 @@ qint64 CombinationCount(qint64 n, int k, qint64 cap);
 void RequireBonusCombinationsFit(const QString &poolFile, qsizetype candidates, int count);
 
 // Rewrites the pool so that every ticket becomes one passed ticket: its own
-// numbers, then `count` candidates of different values drawn one by one with
-// RandomBelow (a value already drawn for the ticket is drawn again), written
-// in ascending order of their texts. Throws Exception before anything is read
+// numbers, then `count` candidates of different values drawn one by one as
+// RandomBelow draws, from the program's one sequence (a value already drawn
+// for the ticket is drawn again), written in ascending order of their texts. Throws Exception before anything is read
 // when the candidates hold fewer than `count` different values, and
 // "Read File Error: " with the pool's path when the pool is missing, empty or
 // cannot be read.

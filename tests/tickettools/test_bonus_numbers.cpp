@@ -212,37 +212,50 @@ TEST_F(BonusRewrite, LaysThePageMarksAnew)
 // the ticket drawn again.
 TEST_F(BonusRewrite, DrawsContinueTheProgramsOneSequence)
 {
-    const std::vector<int> candidates = {4, 4, 9, 1, 22, 13};
+    std::vector<int> oneToThirtySeven(37);
+    std::iota(oneToThirtySeven.begin(), oneToThirtySeven.end(), 1);
+    struct Case
+    {
+        std::vector<int> candidates;
+        int count;
+    };
+    const std::vector<Case> cases = {
+        {{4, 4, 9, 1, 22, 13}, 3},
+        {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 1},
+        {oneToThirtySeven, 6},
+    };
     constexpr int Tickets = 300;
     RandomBelow(7);
     RandomBelow(1000);
-    writePool(pages("5k6ktw", Tickets));
-    AddRandomBonusNumbers(pool(), candidates, 3);
-
     RandomSource reference;
     reference.next();
     reference.next();
-    QByteArray expected;
-    for (int t = 1; t <= Tickets; ++t) {
-        std::vector<QByteArray> texts;
-        std::vector<int> values;
-        while (values.size() < 3) {
-            const int value = candidates[std::size_t(reference.next() % int(candidates.size()))];
-            if (std::find(values.begin(), values.end(), value) != values.end())
-                continue;
-            values.push_back(value);
-            texts.push_back(BonusNumberText(value));
+    for (const Case &c : cases) {
+        writePool(pages("5k6ktw", Tickets));
+        AddRandomBonusNumbers(pool(), c.candidates, c.count);
+
+        QByteArray expected;
+        for (int t = 1; t <= Tickets; ++t) {
+            std::vector<QByteArray> texts;
+            std::vector<int> values;
+            while (int(values.size()) < c.count) {
+                const int value = c.candidates[std::size_t(reference.next() % int(c.candidates.size()))];
+                if (std::find(values.begin(), values.end(), value) != values.end())
+                    continue;
+                values.push_back(value);
+                texts.push_back(BonusNumberText(value));
+            }
+            std::sort(texts.begin(), texts.end());
+            expected += "05k06k";
+            for (const QByteArray &text : texts)
+                expected += text + 'k';
+            expected += "tw";
+            if (t % 100 == 0)
+                expected += 'p';
         }
-        std::sort(texts.begin(), texts.end());
-        expected += "05k06k";
-        for (const QByteArray &text : texts)
-            expected += text + 'k';
-        expected += "tw";
-        if (t % 100 == 0)
-            expected += 'p';
+        EXPECT_EQ(poolBytes(), expected) << c.count << " of " << c.candidates.size();
     }
-    EXPECT_EQ(poolBytes(), expected);
-    // The next draw of the program follows the last of the rewrite.
+    // The next draw of the program follows the last of the rewrites.
     EXPECT_EQ(RandomSource::global().next(), reference.next());
 }
 
