@@ -88,6 +88,8 @@ public:
     }
     const char *text(int i) const { return m_bytes.data() + qsizetype(i) * Block; }
     qsizetype size(int i) const { return m_sizes[std::size_t(i)]; }
+    const char *texts() const { return m_bytes.data(); }
+    const qsizetype *sizes() const { return m_sizes.data(); }
 
 private:
     std::vector<char> m_bytes;
@@ -353,37 +355,46 @@ void AddRandomBonusNumbers(const QString &poolFile, const std::vector<int> &cand
     const int *const ranks = rank.data();
     int *const picked = drawn.data();
     int *const ordered = picked + count;
-    const auto drawForTicket
-        = [&, below, values, ranks, picked, ordered](TicketChunk &out, const char *own, qsizetype ownSize) {
-              qsizetype size = ownSize;
-              for (int j = 0; j < count; ++j) {
-                  int place;
-                  // Values are compared, not places: a candidate listed twice is still drawn once.
-                  for (;;) {
-                      place = int(below.of(std::uint32_t(random.next())));
-                      int taken = 0;
-                      while (taken < j && values[picked[taken]] != values[place])
-                          ++taken;
-                      if (taken == j)
-                          break;
-                  }
-                  picked[j] = place;
-                  size += texts.size(place);
-              }
-              // Each draw's place in text order is the number of draws whose text
-              // comes first: counted, not found by comparing and moving, as the
-              // comparisons of random draws go either way.
-              for (int j = 0; j < count; ++j) {
-                  int before = 0;
-                  for (int m = 0; m < count; ++m)
-                      before += int(ranks[picked[m]] < ranks[picked[j]]);
-                  ordered[before] = picked[j];
-              }
-              char *at = putText(out.claim(size), own, ownSize);
-              for (int j = 0; j < count; ++j)
-                  at = putText(at, texts.text(ordered[j]), texts.size(ordered[j]));
-              out.endTicket(at);
-          };
+    const char *const numberTexts = texts.texts();
+    const qsizetype *const sizes = texts.sizes();
+    // Everything a ticket's draws read is held by value: a byte written to
+    // the new ticket could otherwise be what any of it points at, and be read
+    // again after every byte.
+    const auto drawForTicket = [&random, below, count, values, ranks, picked, ordered, numberTexts,
+                                sizes](TicketChunk &out, const char *own, qsizetype ownSize) {
+        qsizetype size = ownSize;
+        for (int j = 0; j < count; ++j) {
+            int place;
+            // Values are compared, not places: a candidate listed twice is still drawn once.
+            for (;;) {
+                place = int(below.of(std::uint32_t(random.next())));
+                int taken = 0;
+                while (taken < j && values[picked[taken]] != values[place])
+                    ++taken;
+                if (taken == j)
+                    break;
+            }
+            picked[j] = place;
+            size += sizes[place];
+        }
+        // Each draw's place in text order is the number of draws whose text
+        // comes first: counted, not found by comparing and moving, as the
+        // comparisons of random draws go either way.
+        for (int j = 0; j < count; ++j) {
+            int before = 0;
+            for (int m = 0; m < count; ++m)
+                before += int(ranks[picked[m]] < ranks[picked[j]]);
+            ordered[before] = picked[j];
+        }
+        const int drawn = count;
+        const char *const texts = numberTexts;
+        const qsizetype *const lengths = sizes;
+        const int *const inOrder = ordered;
+        char *at = putText(out.claim(size), own, ownSize);
+        for (int j = 0; j < drawn; ++j)
+            at = putText(at, texts + qsizetype(inOrder[j]) * Block, lengths[inOrder[j]]);
+        out.endTicket(at);
+    };
     rewriteWithBonus(poolFile, drawForTicket);
 }
 
