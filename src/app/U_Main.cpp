@@ -32,18 +32,13 @@ namespace {
 // stay disabled rather than do nothing.
 const char *const PendingCommands[] = {
     // main menu and toolbar
-    "CheckWinning1",
-    "AddBounsNumber1",
     "PrintTickets2",
-    "BtnOK",
     "BtnPrint",
     // pop-up menus
     "FormateExport1",
     "NumbersStatistics1",
-    "AddBonusNumber1",
     "PrintTickets1",
     // buttons
-    "RzBitBtn5",
     "RzBitBtn11",
     "RzBitBtn13",
     "RzBitBtn7",

@@ -156,6 +156,8 @@ public:
     void ClearTickets1Click();
     void BitBtnPrintClick();
     void PopupMenu3Popup();
+    void AddBonusNumber1Click(); // the bonus numbers dialog, then the rewritten pool from page 1
+    void BtnOKClick(); // the winning check
 
     // Filter sets and projects.
     void SaveFilters1Click();

@@ -8,6 +8,8 @@
 #include "FileUtil.h"
 #include "MessageBox.h"
 #include "ScopedForm.h"
+#include "U_AddBonus.h"
+#include "U_CheckWinningForm.h"
 #include "U_DataMod.h"
 #include "U_DrawingsFile.h"
 #include "U_Frequency.h"
@@ -107,6 +109,10 @@ void TfrmMaim::bindTicketCommands()
         {"PrintTickets1", &TfrmMaim::BitBtnPrintClick},
         {"PrintTickets2", &TfrmMaim::BitBtnPrintClick},
         {"BtnPrint", &TfrmMaim::BitBtnPrintClick},
+        {"AddBonusNumber1", &TfrmMaim::AddBonusNumber1Click},
+        {"AddBounsNumber1", &TfrmMaim::AddBonusNumber1Click},
+        {"CheckWinning1", &TfrmMaim::BtnOKClick},
+        {"BtnOK", &TfrmMaim::BtnOKClick},
     });
     bindButtons({
         {RzBitBtn14, &TfrmMaim::DeleteTagX1Click},
@@ -118,6 +124,7 @@ void TfrmMaim::bindTicketCommands()
         {RzBitBtn7, &TfrmMaim::BitBtnPrintClick},
         {RzBitBtn1, &TfrmMaim::BitBtnPrintClick},
         {BitBtnPrint, &TfrmMaim::BitBtnPrintClick},
+        {RzBitBtn5, &TfrmMaim::BtnOKClick},
     });
     connect(PopupMenu3, &QMenu::aboutToShow, this, [this] { runCommand([this] { PopupMenu3Popup(); }); });
 }
@@ -439,4 +446,33 @@ void TfrmMaim::PopupMenu3Popup()
         enableCommand(QLatin1String(name), hasRows);
     if (g_iBonusCount < 1)
         enableCommand(QStringLiteral("AddBonusNumber1"), false);
+}
+
+void TfrmMaim::AddBonusNumber1Click()
+{
+    const QString settings = lotterySettingsFile();
+    const ScopedForm<TbounsForm> dialog(bounsForm, settings, this);
+    RzRegIniFile.setFileName(settings);
+    const QString section = QStringLiteral("AddBouns");
+    dialog->RzComboBox1->setCurrentIndex(RzRegIniFile.readInteger(section, QStringLiteral("Count"), 0));
+    dialog->RzEdit1->setText(RzRegIniFile.readString(section, QStringLiteral("Bumbers"), QString()));
+    dialog->RzCheckBox1->setChecked(RzRegIniFile.readInteger(section, QStringLiteral("RandomChecked"), 1) != 0);
+    dialog->exec();
+    if (!dialog->OkFlag)
+        return;
+    dialog->AddBonusNumbers(g_sTicketsFile);
+    refreshTicketView(QStringLiteral("Total "));
+}
+
+void TfrmMaim::BtnOKClick()
+{
+    TcheckForm::Lottery lottery;
+    lottery.drawingsFile = g_sDrawingsFile;
+    lottery.ticketsFile = g_sTicketsFile;
+    lottery.positions = g_iPositions;
+    lottery.bonusCount = g_iBonusCount;
+    lottery.maxNumber = g_iMaxNumber;
+    lottery.ticketCount = iz_Count;
+    const ScopedForm<TcheckForm> dialog(checkForm, DataMod->checkQuery, DataMod->QueTickets, lottery, this);
+    dialog->exec();
 }

@@ -3,6 +3,7 @@
 #include "FileUtil.h"
 #include "MessageBox.h"
 #include "ProgramFolder.h"
+#include "U_CheckWinningForm.h"
 #include "U_DataMod.h"
 #include "U_FilterRepForm.h"
 #include "U_Main.h"
@@ -17,6 +18,10 @@
 namespace {
 
 const QString ProductTitle = QStringLiteral("Stelvane");
+
+// Made with the other windows at start-up and never shown: the check command
+// makes a dialog of its own each time.
+TcheckForm *startupCheckForm = nullptr;
 
 // For a headless set-up: STELVANE_SCREENSHOT names a PNG file that receives
 // the main window once it is shown; the window then closes as a user's would.
@@ -38,6 +43,7 @@ void CreateProgramWindows()
     try {
         frmMaim = new TfrmMaim;
         DataMod = new TDataMod(qApp);
+        startupCheckForm = new TcheckForm(DataMod->checkQuery, DataMod->QueTickets, TcheckForm::Lottery());
         filterrepForm = new TfilterrepForm(DataMod->filterrepQuery);
     } catch (...) {
         DestroyProgramWindows();
@@ -47,6 +53,8 @@ void CreateProgramWindows()
 
 void DestroyProgramWindows()
 {
+    delete startupCheckForm;
+    startupCheckForm = nullptr;
     delete filterrepForm;
     filterrepForm = nullptr;
     delete frmMaim;

@@ -339,6 +339,7 @@ private slots:
             QStringLiteral("SavetoTicketsFile1"), QStringLiteral("SaveToTxtFile1"), QStringLiteral("DeleteaTicket1"),
             QStringLiteral("ArraySmallBig1"),     QStringLiteral("CopySelected1"),  QStringLiteral("StatNumbersCont1"),
             QStringLiteral("DeleteTagX1"),        QStringLiteral("DeleteTag1"),     QStringLiteral("ClearTickets1"),
+            QStringLiteral("AddBonusNumber1"),
         };
         const QStringList always
             = {QStringLiteral("LoadTicketsFile1"), QStringLiteral("LoadDrawings1"), QStringLiteral("LoadFromTxtFile1"),
@@ -355,13 +356,11 @@ private slots:
             for (const QString &name : always)
                 QVERIFY2(frmMaim->action(name)->isEnabled(), qPrintable(name));
             for (QAction *entry : frmMaim->MnuView->actions()) {
-                if (entry->isVisible() && !entry->isSeparator() && entry->objectName() != QLatin1String("CheckWinning1")
+                if (entry->isVisible() && !entry->isSeparator()
                     && entry->objectName() != QLatin1String("PrintTickets2"))
                     QVERIFY2(entry->isEnabled(), qPrintable(entry->objectName()));
             }
         }
-        // The bonus entry waits for its dialog whatever the page holds.
-        QVERIFY(!frmMaim->action(QStringLiteral("AddBonusNumber1"))->isEnabled());
     }
 };
 
