@@ -274,8 +274,11 @@ void TstatisticForm::createPages()
         });
         layout->addWidget(grid);
         grids[std::size_t(page)] = grid;
-        const int index = RzPageControl->addTab(sheet, pages[std::size_t(page)].caption);
-        RzPageControl->setTabVisible(index, pages[std::size_t(page)].tabShown);
+        // A hidden tab that is current is still painted at the strip's start:
+        // without a caption nothing of it shows.
+        const StatisticPage &shown = pages[std::size_t(page)];
+        const int index = RzPageControl->addTab(sheet, shown.tabShown ? shown.caption : QString());
+        RzPageControl->setTabVisible(index, shown.tabShown);
     }
     RzPageControl->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(RzPageControl, &QWidget::customContextMenuRequested, this,
@@ -501,12 +504,17 @@ void TstatisticForm::FormClose()
     // The window frees itself; whoever keeps it learns so from its destruction.
 }
 
+QString TstatisticForm::pageCaption() const
+{
+    const int page = RzPageControl->currentIndex();
+    return page >= 0 && page < StatisticPageCount ? statisticPages()[std::size_t(page)].caption : QString();
+}
+
 GridPrintTexts TstatisticForm::printTexts() const
 {
     GridPrintTexts texts;
     texts.headerCentre = m_lottery.programName + QStringLiteral(" - Lottery Software");
-    texts.title = m_lottery.name + QStringLiteral(": ") + RzPageControl->tabText(RzPageControl->currentIndex())
-        + QStringLiteral(" Analysis Report");
+    texts.title = m_lottery.name + QStringLiteral(": ") + pageCaption() + QStringLiteral(" Analysis Report");
     const QLocale locale;
     texts.footerRight = locale.toString(QTime::currentTime(), QLocale::LongFormat) + u' '
         + locale.toString(QDate::currentDate(), QLocale::ShortFormat);

@@ -106,6 +106,7 @@ public:
 
     // The texts around the printed grid of the page on screen.
     GridPrintTexts printTexts() const;
+    QString pageCaption() const; // the page's caption, also for a page without a tab
     // The grid a save writes: the one with the input focus, else the last.
     QTableView *gridToSave() const;
 
