@@ -33,29 +33,19 @@ const char *const PendingCommands[] = {
     "ChartGraph1",
     "CheckWinning1",
     "AddBounsNumber1",
-    "PrintTickets2",
     "Notepad1",
     "calculatorcounter1",
     "Manual1",
     "CheckUpdate1",
     "BtnOK",
-    "BtnPrint",
     // pop-up menus
-    "FormateExport1",
-    "NumbersStatistics1",
     "AddBonusNumber1",
-    "PrintTickets1",
     // buttons
     "gensteRzBitBtn",
     "RzBitBtn15",
     "RzBitBtn16",
     "RzBitBtn17",
     "RzBitBtn5",
-    "RzBitBtn11",
-    "RzBitBtn13",
-    "RzBitBtn7",
-    "RzBitBtn1",
-    "BitBtnPrint",
 };
 
 // A round badge with a letter, for the two web buttons.

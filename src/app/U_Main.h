@@ -151,6 +151,8 @@ public:
     void DeleteTag1Click(); // keeps the failed ones, as passed
     void ClearTickets1Click();
     void BitBtnPrintClick();
+    void RzBitBtn13Click(); // the formatted export
+    void RzBitBtn11Click(); // the ticket number statistics
     void PopupMenu3Popup();
 
     // Filter sets and projects.

@@ -19,7 +19,10 @@
 #include "U_NumbersFrequency.h"
 #include "U_PoolFormat.h"
 #include "U_PoolOps.h"
+#include "U_PrintForm.h"
 #include "U_TicketPool.h"
+#include "U_UumberStat.h"
+#include "U_formateexp.h"
 
 #include <QFile>
 
@@ -104,11 +107,15 @@ void TfrmMaim::bindTicketCommands()
         {"DeleteTag3", &TfrmMaim::DeleteTag1Click},
         {"ClearTickets1", &TfrmMaim::ClearTickets1Click},
         {"ClearTickets2", &TfrmMaim::ClearTickets1Click},
+        {"FormateExport1", &TfrmMaim::RzBitBtn13Click},
+        {"NumbersStatistics1", &TfrmMaim::RzBitBtn11Click},
         {"PrintTickets1", &TfrmMaim::BitBtnPrintClick},
         {"PrintTickets2", &TfrmMaim::BitBtnPrintClick},
         {"BtnPrint", &TfrmMaim::BitBtnPrintClick},
     });
     bindButtons({
+        {RzBitBtn11, &TfrmMaim::RzBitBtn11Click},
+        {RzBitBtn13, &TfrmMaim::RzBitBtn13Click},
         {RzBitBtn14, &TfrmMaim::DeleteTagX1Click},
         {RzBitBtn8, &TfrmMaim::LoadTicketsFile1Click},
         {RzBitBtn6, &TfrmMaim::SavetoTicketsFile1Click},
@@ -426,8 +433,21 @@ void TfrmMaim::BitBtnPrintClick()
                          MessageBox::Ok | MessageBox::IconInformation);
         return;
     }
-    // The print dialog comes with the printing of tickets; until then the
-    // print entries and buttons stay disabled.
+    const ScopedForm<TprintForm> dialog(printForm, g_sAppPath, g_sLotteryPath, g_sTicketsFile, this);
+    dialog->exec();
+}
+
+void TfrmMaim::RzBitBtn13Click()
+{
+    const ScopedForm<TforexpForm> dialog(forexpForm, g_sTicketsFile, this);
+    dialog->exec();
+}
+
+void TfrmMaim::RzBitBtn11Click()
+{
+    const ScopedForm<TnumstatForm> dialog(numstatForm, DataMod->nsADOQuery, g_sTicketsFile, lotterySettingsFile(),
+                                          this);
+    dialog->exec();
 }
 
 void TfrmMaim::PopupMenu3Popup()

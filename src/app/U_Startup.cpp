@@ -7,16 +7,25 @@
 #include "U_FilterRepForm.h"
 #include "U_Main.h"
 #include "U_ProgramFiles.h"
+#include "U_UumberStat.h"
 #include "U_flash.h"
+#include "U_formateexp.h"
 
 #include <QApplication>
 #include <QLockFile>
 #include <QThread>
 #include <QTimer>
 
+#include <memory>
+
 namespace {
 
 const QString ProductTitle = QStringLiteral("Stelvane");
+
+// The windows that start-up makes and no command uses; a command's own
+// window takes the global pointer while it runs.
+std::unique_ptr<TforexpForm> unusedForexpForm;
+std::unique_ptr<TnumstatForm> unusedNumstatForm;
 
 // For a headless set-up: STELVANE_SCREENSHOT names a PNG file that receives
 // the main window once it is shown; the window then closes as a user's would.
@@ -39,6 +48,12 @@ void CreateProgramWindows()
         frmMaim = new TfrmMaim;
         DataMod = new TDataMod(qApp);
         filterrepForm = new TfilterrepForm(DataMod->filterrepQuery);
+        // Made as the program has always made them, and never shown: each
+        // command makes a window of its own.
+        unusedForexpForm = std::make_unique<TforexpForm>(QString());
+        forexpForm = unusedForexpForm.get();
+        unusedNumstatForm = std::make_unique<TnumstatForm>(DataMod->nsADOQuery, QString(), QString());
+        numstatForm = unusedNumstatForm.get();
     } catch (...) {
         DestroyProgramWindows();
         throw;
@@ -47,6 +62,12 @@ void CreateProgramWindows()
 
 void DestroyProgramWindows()
 {
+    if (numstatForm == unusedNumstatForm.get())
+        numstatForm = nullptr;
+    unusedNumstatForm.reset();
+    if (forexpForm == unusedForexpForm.get())
+        forexpForm = nullptr;
+    unusedForexpForm.reset();
     delete filterrepForm;
     filterrepForm = nullptr;
     delete frmMaim;

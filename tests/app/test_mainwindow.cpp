@@ -319,8 +319,8 @@ private slots:
     void pendingCommandsAreDisabledAndNoneIsSilent()
     {
         start();
-        QVERIFY(!frmMaim->RzBitBtn1->isEnabled()); // printing
-        QVERIFY(!frmMaim->action(QStringLiteral("PrintTickets2"))->isEnabled());
+        QVERIFY(!frmMaim->RzBitBtn15->isEnabled());
+        QVERIFY(!frmMaim->action(QStringLiteral("Notepad1"))->isEnabled());
         QVERIFY(frmMaim->action(QStringLiteral("About1"))->isEnabled());
         QVERIFY(frmMaim->action(QStringLiteral("Exit1"))->isEnabled());
         QCOMPARE(frmMaim->MainMenu1->actions().size(), 6);
