@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 
 namespace {
 
@@ -18,6 +19,7 @@ constexpr int PlaceWidth = 5;
 constexpr QByteArrayView LineEnd("\r\n");
 constexpr QByteArrayView CellEnd("   ");
 constexpr qsizetype LongTicket = 4096;
+constexpr qsizetype ShortTicket = 16;
 
 QByteArrayView trimmed(QByteArrayView text)
 {
@@ -29,26 +31,77 @@ QByteArrayView trimmed(QByteArrayView text)
     return text;
 }
 
-// Writes the cell at `at`, which has room for it, and returns its end.
-char *putCell(char *at, qint64 place, QByteArrayView ticketText)
+// The place of a ticket as the text of its cell, right-aligned to the
+// width, counted on in place: cheaper than a conversion for every ticket.
+class PlaceText
 {
-    char digits[20];
-    const char *const digitsEnd = std::to_chars(digits, digits + sizeof digits, place).ptr;
-    const qsizetype width = digitsEnd - digits;
-    if (width < PlaceWidth) {
-        std::fill_n(at, PlaceWidth - width, ' ');
-        at += PlaceWidth - width;
+public:
+    explicit PlaceText(qint64 place = 0)
+    {
+        std::fill(std::begin(m_text), std::end(m_text), ' ');
+        char digits[20];
+        const char *const end = std::to_chars(digits, digits + sizeof digits, place).ptr;
+        m_size = int(end - digits);
+        std::copy(static_cast<const char *>(digits), end, m_text + Capacity - m_size);
     }
-    at = std::copy(static_cast<const char *>(digits), digitsEnd, at);
-    *at++ = '.';
-    *at++ = ' ';
-    at = std::copy(ticketText.begin(), ticketText.end(), at);
-    return std::copy(CellEnd.begin(), CellEnd.end(), at);
+
+    void next()
+    {
+        int i = Capacity - 1;
+        while (i >= Capacity - m_size && m_text[i] == '9')
+            m_text[i--] = '0';
+        if (i < Capacity - m_size) {
+            m_text[i] = '1';
+            ++m_size;
+        } else {
+            ++m_text[i];
+        }
+    }
+
+    char *put(char *at) const
+    {
+        if (m_size <= PlaceWidth) {
+            std::memcpy(at, m_text + Capacity - PlaceWidth, PlaceWidth);
+            return at + PlaceWidth;
+        }
+        std::memcpy(at, m_text + Capacity - m_size, std::size_t(m_size));
+        return at + m_size;
+    }
+
+private:
+    static constexpr int Capacity = 24;
+    char m_text[Capacity];
+    int m_size;
+};
+
+// Writes the cell at `at`, which has room for it and for ShortTicket bytes
+// of text, and returns its end. Bytes of the text that may be read at once
+// end at or before textLimit.
+inline char *putCell(char *at, const PlaceText &place, QByteArrayView ticketText, const char *textLimit)
+{
+    at = place.put(at);
+    std::memcpy(at, ". ", 2);
+    at += 2;
+    // A usual ticket's text is copied in one move of fixed size.
+    if (ticketText.size() <= ShortTicket && textLimit - ticketText.data() >= ShortTicket)
+        std::memcpy(at, ticketText.data(), ShortTicket);
+    else
+        std::memcpy(at, ticketText.data(), std::size_t(ticketText.size()));
+    at += ticketText.size();
+    std::memcpy(at, CellEnd.data(), std::size_t(CellEnd.size()));
+    return at + CellEnd.size();
 }
 
 constexpr qsizetype cellSize(qsizetype textSize)
 {
-    return 20 + 2 + textSize + CellEnd.size();
+    return 20 + 2 + std::max(textSize, ShortTicket) + CellEnd.size();
+}
+
+QByteArray cellOf(const PlaceText &place, QByteArrayView text)
+{
+    QByteArray cell(cellSize(text.size()), Qt::Uninitialized);
+    cell.truncate(putCell(cell.data(), place, text, text.data() + text.size()) - cell.data());
+    return cell;
 }
 
 // Calls line(text) for every line of the bytes: a line ends at CR, LF or
@@ -57,7 +110,8 @@ template<typename OnLine> void forEachLine(const char *begin, const char *end, O
 {
     const char *start = begin;
     for (const char *p = begin; p != end; ++p) {
-        if (*p != '\r' && *p != '\n')
+        // One comparison passes over the digits and blanks of a line.
+        if (static_cast<unsigned char>(*p) > '\r' || (*p != '\r' && *p != '\n'))
             continue;
         line(QByteArrayView(start, p));
         if (*p == '\r' && p + 1 != end && p[1] == '\n')
@@ -83,10 +137,7 @@ QStringList printLayoutHead(const PrintLayoutOptions &options)
 
 QByteArray printLayoutCell(qint64 place, QByteArrayView ticketText)
 {
-    const QByteArrayView text = trimmed(ticketText);
-    QByteArray cell(cellSize(text.size()), Qt::Uninitialized);
-    cell.truncate(putCell(cell.data(), place, text) - cell.data());
-    return cell;
+    return cellOf(PlaceText(place), trimmed(ticketText));
 }
 
 PrintLayoutTickets::PrintLayoutTickets(const QString &poolFile, const QString &folder)
@@ -118,30 +169,40 @@ void PrintLayoutTickets::write(const PrintLayoutOptions &options, const QString 
         out.put(LineEnd);
     }
 
-    qint64 place = 0;
+    PlaceText place;
     int cells = 0;
     int lines = 0;
-    const auto endLine = [&] {
-        out.put(LineEnd);
+    // Ends the line at `at`, which has room for two line ends, and returns the end.
+    const auto endLine = [&](char *at) {
+        std::memcpy(at, LineEnd.data(), 2);
+        at += 2;
         cells = 0;
         if (options.blankLines && ++lines == options.linesPerBlock) {
-            out.put(LineEnd);
+            std::memcpy(at, LineEnd.data(), 2);
+            at += 2;
             lines = 0;
         }
+        return at;
     };
     const char *const begin = text.data();
-    forEachLine(begin, begin + text.size(), [&](QByteArrayView ticket) {
+    const char *const end = begin + text.size();
+    forEachLine(begin, end, [&](QByteArrayView ticket) {
         const QByteArrayView numbers = trimmed(ticket);
+        place.next();
         // The output's buffer lends room for a cell of a usual ticket only.
-        if (numbers.size() <= LongTicket)
-            out.release(putCell(out.claim(cellSize(numbers.size())), ++place, numbers));
-        else
-            out.put(printLayoutCell(++place, numbers));
+        if (numbers.size() > LongTicket) {
+            out.put(cellOf(place, numbers));
+            if (++cells == options.columns)
+                out.release(endLine(out.claim(2 * LineEnd.size())));
+            return;
+        }
+        char *at = putCell(out.claim(cellSize(numbers.size()) + 2 * LineEnd.size()), place, numbers, end);
         if (++cells == options.columns)
-            endLine();
+            at = endLine(at);
+        out.release(at);
     });
     // The last ticket ends its line, full or not.
     if (cells > 0)
-        endLine();
+        out.release(endLine(out.claim(2 * LineEnd.size())));
     out.commit();
 }

@@ -119,6 +119,17 @@ TEST_F(PrintLayoutTest, ACellIsThePlaceThenTheTicketAsTheTextExportWritesIt)
     // its place, and numbers after the last ticket end are no ticket.
     const QString text = build("05k12ktw7k8kywtw1k2k", columns(2));
     EXPECT_EQ(text, "\r\n" + cell(1, "5 12") + cell(2, "7 8") + "\r\n" + cell(3, "") + "\r\n");
+
+    // A ticket far longer than usual makes its cell the same way.
+    QByteArray huge;
+    QStringList numbers;
+    for (int i = 0; i < 3000; ++i) {
+        huge += QByteArray::number(i % 10) + 'k';
+        numbers.append(QString::number(i % 10));
+    }
+    EXPECT_EQ(build(huge + "tw1ktw" + huge + "tw", columns(2, true, 1)),
+              "\r\n" + cell(1, numbers.join(u' ')) + cell(2, "1") + "\r\n\r\n" + cell(3, numbers.join(u' '))
+                  + "\r\n\r\n");
 }
 
 TEST_F(PrintLayoutTest, TheTenThousandthTicketHasNoBlankInFront)

@@ -70,33 +70,52 @@ std::vector<QStringList> paginate(const QStringList &lines, int charactersPerLin
     return pages;
 }
 
+PrintPages layOutPages(const QStringList &lines, const QRect &area, QPaintDevice *device)
+{
+    // Blanks at a line's end print nothing: they neither widen nor carry on a line.
+    QStringList printed;
+    printed.reserve(lines.size());
+    for (const QString &line : lines) {
+        qsizetype size = line.size();
+        while (size > 0 && line[size - 1] == u' ')
+            --size;
+        printed.append(line.left(size));
+    }
+    QFont font = printFont();
+    const auto widest = [&](const QFontMetricsF &metrics) {
+        double width = 0;
+        for (const QString &line : std::as_const(printed))
+            width = std::max(width, metrics.horizontalAdvance(line));
+        return width;
+    };
+    QFontMetricsF metrics(font, device);
+    // Glyph widths do not shrink in proportion at every size: step down until the widest line fits.
+    for (double width = widest(metrics); width > area.width() && font.pointSizeF() > SmallestPointSize;
+         width = widest(metrics)) {
+        font.setPointSizeF(
+            std::max(SmallestPointSize, std::min(font.pointSizeF() - 0.25, font.pointSizeF() * area.width() / width)));
+        metrics = QFontMetricsF(font, device);
+    }
+    const int charactersPerLine = int(std::floor(area.width() / metrics.horizontalAdvance(u'0')));
+    const int linesPerPage = int(std::floor(area.height() / metrics.lineSpacing()));
+    return {font, metrics.lineSpacing(), metrics.ascent(), paginate(printed, charactersPerLine, linesPerPage)};
+}
+
 int paintPages(QPainter &painter, const QRect &area, const QStringList &lines, const std::function<bool()> &newPage)
 {
-    QFont font = printFont();
-    QFontMetricsF metrics(font, painter.device());
-    double widest = 0;
-    for (const QString &line : lines)
-        widest = std::max(widest, metrics.horizontalAdvance(line));
-    if (widest > area.width()) {
-        font.setPointSizeF(std::max(SmallestPointSize, PointSize * area.width() / widest));
-        metrics = QFontMetricsF(font, painter.device());
-    }
-    painter.setFont(font);
+    const PrintPages layout = layOutPages(lines, area, painter.device());
+    painter.setFont(layout.font);
     painter.setPen(Qt::black);
-    const double lineHeight = metrics.lineSpacing();
-    const int charactersPerLine = int(std::floor(area.width() / metrics.horizontalAdvance(u'0')));
-    const int linesPerPage = int(std::floor(area.height() / lineHeight));
-    const std::vector<QStringList> pages = paginate(lines, charactersPerLine, linesPerPage);
-    for (std::size_t page = 0; page < pages.size(); ++page) {
+    for (std::size_t page = 0; page < layout.pages.size(); ++page) {
         if (page > 0 && !newPage())
             return int(page);
-        double baseline = area.top() + metrics.ascent();
-        for (const QString &line : pages[page]) {
+        double baseline = area.top() + layout.ascent;
+        for (const QString &line : layout.pages[page]) {
             painter.drawText(QPointF(area.left(), baseline), line);
-            baseline += lineHeight;
+            baseline += layout.lineHeight;
         }
     }
-    return int(pages.size());
+    return int(layout.pages.size());
 }
 
 void printLines(const QStringList &lines, QPagedPaintDevice &device)

@@ -13,6 +13,7 @@
 #include <vector>
 
 class QPagedPaintDevice;
+class QPaintDevice;
 class QPainter;
 class QRect;
 
@@ -33,6 +34,18 @@ void printLines(const QStringList &lines, QPagedPaintDevice &device);
 // charactersPerLine carried on in as many lines as it needs. At least one
 // line and one character a line; no lines give no page.
 std::vector<QStringList> paginate(const QStringList &lines, int charactersPerLine, int linesPerPage);
+
+struct PrintPages
+{
+    QFont font;
+    double lineHeight;
+    double ascent;
+    std::vector<QStringList> pages; // the lines without their trailing blanks
+};
+
+// The lines laid out on pages of the area of the device: the print font,
+// smaller when the widest line needs it, down to 6 points.
+PrintPages layOutPages(const QStringList &lines, const QRect &area, QPaintDevice *device);
 
 // Paints the lines in the area of the painter's pages; newPage() turns to the
 // next page and returns false when it cannot. Returns the number of pages.

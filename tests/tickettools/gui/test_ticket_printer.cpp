@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
 
 namespace {
 
@@ -50,6 +51,46 @@ TEST(TicketPrinterTest, EveryLineReachesAPage)
 
     // A device that cannot turn its page ends the printing there.
     EXPECT_EQ(TicketPrinter::paintPages(painter, page.rect(), lines, [] { return false; }), 1);
+}
+
+// An A4 page at 100 dots an inch, within margins of 15 mm.
+QImage a4Page()
+{
+    QImage page(827, 1169, QImage::Format_RGB32);
+    page.setDotsPerMeterX(3937);
+    page.setDotsPerMeterY(3937);
+    return page;
+}
+
+TEST(TicketPrinterTest, LinesALittleTooWideShrinkTheFontInsteadOfBreaking)
+{
+    QImage page = a4Page();
+    const QRect area(59, 59, 827 - 118, 1169 - 118);
+    // Five cells of five numbers are a little wider than the page at 10 points.
+    QStringList lines = {QString(), QStringLiteral("           Title"), QString()};
+    for (int line = 0; line < 150; ++line) {
+        QString text;
+        for (int cell = 1; cell <= 5; ++cell)
+            text += QStringLiteral("%1. 4 0 8 6 1   ").arg(line * 5 + cell, 5);
+        lines.append(text);
+    }
+    const TicketPrinter::PrintPages layout = TicketPrinter::layOutPages(lines, area, &page);
+    EXPECT_LT(layout.font.pointSizeF(), 10.0);
+    EXPECT_GE(layout.font.pointSizeF(), 8.0);
+    QStringList printed;
+    for (const QStringList &onPage : layout.pages)
+        printed += onPage;
+    ASSERT_EQ(printed.size(), lines.size());
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        EXPECT_EQ(printed[i],
+                  lines[i].trimmed().isEmpty() ? QString() : QString(lines[i]).remove(QRegularExpression(" +$")));
+
+    // Far too wide even at the smallest size: the rest is carried on.
+    const TicketPrinter::PrintPages carried = TicketPrinter::layOutPages({QString(400, u'7')}, area, &page);
+    EXPECT_EQ(carried.font.pointSizeF(), 6.0);
+    ASSERT_EQ(carried.pages.size(), 1u);
+    EXPECT_GE(carried.pages[0].size(), 2);
+    EXPECT_EQ(carried.pages[0].join(QString()), QString(400, u'7'));
 }
 
 TEST(TicketPrinterTest, APdfPrinterGetsThePages)
