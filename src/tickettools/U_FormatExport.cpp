@@ -2,12 +2,12 @@
 
 #include "Exception.h"
 #include "U_OutputFile.h"
+#include "U_PlaceText.h"
 #include "U_PoolReader.h"
 
 #include <QFileInfo>
 
 #include <array>
-#include <charconv>
 #include <span>
 
 namespace {
@@ -62,9 +62,9 @@ private:
     char *start(qsizetype more)
     {
         char *at = m_out.claim(PlaceSize + more + 2);
-        ++m_place;
+        m_place.next();
         if (m_numbered) {
-            at = std::to_chars(at, at + 20, m_place).ptr;
+            at = m_place.put(at);
             *at++ = '.';
             *at++ = ' ';
         }
@@ -85,7 +85,7 @@ private:
     OutputFile &m_out;
     bool m_numbered;
     char m_separator;
-    qint64 m_place = 0;
+    PlaceText m_place;
 };
 
 } // namespace

@@ -19,7 +19,7 @@ struct NumberKeyCounts
 };
 
 // Counts the keys of the length (1 to 3; any other length gives no keys) in
-// one reading of the pool: a ticket adds at most 1 to a key, whatever how
+// one reading of the pool: a ticket adds at most 1 to a key, however
 // often it holds it; a number above 9 matches no digit. Every ticket counts,
 // passed or failed. A missing or empty pool holds no ticket. Throws Exception
 // when an existing pool cannot be read.

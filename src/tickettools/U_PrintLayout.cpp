@@ -4,13 +4,13 @@
 #include "FileMapping.h"
 #include "FileUtil.h"
 #include "U_OutputFile.h"
+#include "U_PlaceText.h"
 #include "U_PoolOps.h"
 
 #include <QFileInfo>
 #include <QTemporaryFile>
 
 #include <algorithm>
-#include <charconv>
 #include <cstring>
 
 namespace {
@@ -31,61 +31,18 @@ QByteArrayView trimmed(QByteArrayView text)
     return text;
 }
 
-// The place of a ticket as the text of its cell, right-aligned to the
-// width, counted on in place: cheaper than a conversion for every ticket.
-class PlaceText
-{
-public:
-    explicit PlaceText(qint64 place = 0)
-    {
-        std::fill(std::begin(m_text), std::end(m_text), ' ');
-        char digits[20];
-        const char *const end = std::to_chars(digits, digits + sizeof digits, place).ptr;
-        m_size = int(end - digits);
-        std::copy(static_cast<const char *>(digits), end, m_text + Capacity - m_size);
-    }
-
-    void next()
-    {
-        int i = Capacity - 1;
-        while (i >= Capacity - m_size && m_text[i] == '9')
-            m_text[i--] = '0';
-        if (i < Capacity - m_size) {
-            m_text[i] = '1';
-            ++m_size;
-        } else {
-            ++m_text[i];
-        }
-    }
-
-    char *put(char *at) const
-    {
-        if (m_size <= PlaceWidth) {
-            std::memcpy(at, m_text + Capacity - PlaceWidth, PlaceWidth);
-            return at + PlaceWidth;
-        }
-        std::memcpy(at, m_text + Capacity - m_size, std::size_t(m_size));
-        return at + m_size;
-    }
-
-private:
-    static constexpr int Capacity = 24;
-    char m_text[Capacity];
-    int m_size;
-};
-
 // Writes the cell at `at`, which has room for it and for ShortTicket bytes
 // of text, and returns its end. Bytes of the text that may be read at once
 // end at or before textLimit.
 inline char *putCell(char *at, const PlaceText &place, QByteArrayView ticketText, const char *textLimit)
 {
-    at = place.put(at);
+    at = place.putAligned<PlaceWidth>(at);
     std::memcpy(at, ". ", 2);
     at += 2;
     // A usual ticket's text is copied in one move of fixed size.
     if (ticketText.size() <= ShortTicket && textLimit - ticketText.data() >= ShortTicket)
         std::memcpy(at, ticketText.data(), ShortTicket);
-    else
+    else if (!ticketText.isEmpty())
         std::memcpy(at, ticketText.data(), std::size_t(ticketText.size()));
     at += ticketText.size();
     std::memcpy(at, CellEnd.data(), std::size_t(CellEnd.size()));

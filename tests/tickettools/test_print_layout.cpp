@@ -3,6 +3,7 @@
 // tickets, which goes with the layout's builder.
 
 #include "TestSupport.h"
+#include "U_PlaceText.h"
 #include "U_PrintLayout.h"
 
 #include <gtest/gtest.h>
@@ -130,6 +131,19 @@ TEST_F(PrintLayoutTest, ACellIsThePlaceThenTheTicketAsTheTextExportWritesIt)
     EXPECT_EQ(build(huge + "tw1ktw" + huge + "tw", columns(2, true, 1)),
               "\r\n" + cell(1, numbers.join(u' ')) + cell(2, "1") + "\r\n\r\n" + cell(3, numbers.join(u' '))
                   + "\r\n\r\n");
+}
+
+TEST(PlaceTextTest, PlacesCountOnAcrossEveryCarry)
+{
+    for (const qint64 before : {qint64(0), qint64(8), qint64(9), qint64(99), qint64(9999), qint64(99999),
+                                qint64(9999999), qint64(99999999), qint64(123456789), qint64(9999999999)}) {
+        PlaceText place(before);
+        place.next();
+        const QByteArray expected = QByteArray::number(before + 1);
+        char text[32];
+        EXPECT_EQ(QByteArray(text, place.put(text) - text), expected) << before;
+        EXPECT_EQ(QByteArray(text, place.putAligned<5>(text) - text), expected.rightJustified(5, ' ')) << before;
+    }
 }
 
 TEST_F(PrintLayoutTest, TheTenThousandthTicketHasNoBlankInFront)
