@@ -1,6 +1,6 @@
 // Ticket generation from the selections or the random lines, the page view
 // of the pool in the ticket grid, and the ticket commands that rewrite the
-// pool.
+// pool or open the ticket tools (printing, formatted export, statistics).
 
 #include "Command.h"
 #include "Convert.h"
