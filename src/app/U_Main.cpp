@@ -28,24 +28,6 @@ TfrmMaim *frmMaim = nullptr;
 
 namespace {
 
-// Entries and buttons whose command is not part of the program yet: they
-// stay disabled rather than do nothing.
-const char *const PendingCommands[] = {
-    // main menu and toolbar
-    "PrintTickets2",
-    "BtnPrint",
-    // pop-up menus
-    "FormateExport1",
-    "NumbersStatistics1",
-    "PrintTickets1",
-    // buttons
-    "RzBitBtn11",
-    "RzBitBtn13",
-    "RzBitBtn7",
-    "RzBitBtn1",
-    "BitBtnPrint",
-};
-
 // The usual desktops' own programs, looked for in this order on the search path.
 const QStringList TextEditors = {
     QStringLiteral("gnome-text-editor"),
@@ -153,7 +135,6 @@ TfrmMaim::TfrmMaim(QWidget *owner)
     createStatusBar();
     setIcons();
     bindCommands();
-    disablePendingCommands();
     RzSplitter1->setSizes({300, 440});
     ComboDrawndata->setFocus();
 
@@ -422,21 +403,9 @@ void TfrmMaim::bindButtons(std::initializer_list<std::pair<QAbstractButton *, vo
     }
 }
 
-void TfrmMaim::disablePendingCommands()
-{
-    for (const char *name : PendingCommands) {
-        if (QAction *item = action(QLatin1String(name)))
-            item->setEnabled(false);
-        else if (QWidget *widget = findChild<QWidget *>(QLatin1String(name)))
-            widget->setEnabled(false);
-    }
-}
-
 void TfrmMaim::enableCommand(const QString &name, bool enabled)
 {
-    const bool pending = std::any_of(std::begin(PendingCommands), std::end(PendingCommands),
-                                     [&](const char *pendingName) { return name == QLatin1String(pendingName); });
-    action(name)->setEnabled(enabled && !pending);
+    action(name)->setEnabled(enabled);
 }
 
 void TfrmMaim::showEvent(QShowEvent *event)

@@ -155,6 +155,8 @@ public:
     void DeleteTag1Click(); // keeps the failed ones, as passed
     void ClearTickets1Click();
     void BitBtnPrintClick();
+    void RzBitBtn13Click(); // the formatted export
+    void RzBitBtn11Click(); // the ticket number statistics
     void PopupMenu3Popup();
     void AddBonusNumber1Click(); // the bonus numbers dialog, then the rewritten pool from page 1
     void BtnOKClick(); // the winning check
@@ -300,9 +302,6 @@ private:
     void createStatusBar();
     void setIcons();
     void bindCommands();
-    void disablePendingCommands();
-    // Enables or disables the menu entry; one whose command is not part of
-    // the program yet stays disabled.
     void enableCommand(const QString &name, bool enabled);
     void updateResourcePane();
     void showPositionFourRow(bool show);

@@ -1,6 +1,6 @@
 // Ticket generation from the selections or the random lines, the page view
 // of the pool in the ticket grid, and the ticket commands that rewrite the
-// pool.
+// pool or open the ticket tools (printing, formatted export, statistics).
 
 #include "Command.h"
 #include "Convert.h"
@@ -21,7 +21,10 @@
 #include "U_NumbersFrequency.h"
 #include "U_PoolFormat.h"
 #include "U_PoolOps.h"
+#include "U_PrintForm.h"
 #include "U_TicketPool.h"
+#include "U_UumberStat.h"
+#include "U_formateexp.h"
 
 #include <QFile>
 
@@ -106,6 +109,8 @@ void TfrmMaim::bindTicketCommands()
         {"DeleteTag3", &TfrmMaim::DeleteTag1Click},
         {"ClearTickets1", &TfrmMaim::ClearTickets1Click},
         {"ClearTickets2", &TfrmMaim::ClearTickets1Click},
+        {"FormateExport1", &TfrmMaim::RzBitBtn13Click},
+        {"NumbersStatistics1", &TfrmMaim::RzBitBtn11Click},
         {"PrintTickets1", &TfrmMaim::BitBtnPrintClick},
         {"PrintTickets2", &TfrmMaim::BitBtnPrintClick},
         {"BtnPrint", &TfrmMaim::BitBtnPrintClick},
@@ -115,6 +120,8 @@ void TfrmMaim::bindTicketCommands()
         {"BtnOK", &TfrmMaim::BtnOKClick},
     });
     bindButtons({
+        {RzBitBtn11, &TfrmMaim::RzBitBtn11Click},
+        {RzBitBtn13, &TfrmMaim::RzBitBtn13Click},
         {RzBitBtn14, &TfrmMaim::DeleteTagX1Click},
         {RzBitBtn8, &TfrmMaim::LoadTicketsFile1Click},
         {RzBitBtn6, &TfrmMaim::SavetoTicketsFile1Click},
@@ -433,8 +440,21 @@ void TfrmMaim::BitBtnPrintClick()
                          MessageBox::Ok | MessageBox::IconInformation);
         return;
     }
-    // The print dialog comes with the printing of tickets; until then the
-    // print entries and buttons stay disabled.
+    const ScopedForm<TprintForm> dialog(printForm, g_sAppPath, g_sLotteryPath, g_sTicketsFile, this);
+    dialog->exec();
+}
+
+void TfrmMaim::RzBitBtn13Click()
+{
+    const ScopedForm<TforexpForm> dialog(forexpForm, g_sTicketsFile, this);
+    dialog->exec();
+}
+
+void TfrmMaim::RzBitBtn11Click()
+{
+    const ScopedForm<TnumstatForm> dialog(numstatForm, DataMod->nsADOQuery, g_sTicketsFile, lotterySettingsFile(),
+                                          this);
+    dialog->exec();
 }
 
 void TfrmMaim::PopupMenu3Popup()

@@ -3,25 +3,55 @@
 #include "FileUtil.h"
 #include "MessageBox.h"
 #include "ProgramFolder.h"
+#include "U_AddInsert.h"
 #include "U_CheckWinningForm.h"
 #include "U_DataMod.h"
+#include "U_EditDrawings.h"
 #include "U_FilterRepForm.h"
 #include "U_Main.h"
+#include "U_NumberPanel.h"
 #include "U_ProgramFiles.h"
+#include "U_UumberStat.h"
 #include "U_flash.h"
+#include "U_formateexp.h"
 
 #include <QApplication>
 #include <QLockFile>
 #include <QThread>
 #include <QTimer>
 
+#include <memory>
+
 namespace {
 
 const QString ProductTitle = QStringLiteral("Stelvane");
 
-// Made with the other windows at start-up and never shown: the check command
-// makes a dialog of its own each time.
-TcheckForm *startupCheckForm = nullptr;
+// The windows that start-up makes beside the main window, the data module
+// and the filter report, each under its global pointer. None of them is ever
+// shown: a command makes a window of its own under the same pointer.
+struct UnusedWindows
+{
+    std::unique_ptr<TDrawingsForm> drawings;
+    std::unique_ptr<TAddInsertForm> addInsert;
+    std::unique_ptr<TnumPanelForm> numPanel;
+    std::unique_ptr<TcheckForm> check;
+    std::unique_ptr<TforexpForm> forexp;
+    std::unique_ptr<TnumstatForm> numstat;
+};
+UnusedWindows unused;
+
+template<typename T, typename... Args> void makeUnused(std::unique_ptr<T> &slot, T *&global, Args &&...args)
+{
+    slot = std::make_unique<T>(std::forward<Args>(args)...);
+    global = slot.get();
+}
+
+template<typename T> void dropUnused(std::unique_ptr<T> &slot, T *&global)
+{
+    if (global == slot.get())
+        global = nullptr;
+    slot.reset();
+}
 
 // For a headless set-up: STELVANE_SCREENSHOT names a PNG file that receives
 // the main window once it is shown; the window then closes as a user's would.
@@ -43,8 +73,13 @@ void CreateProgramWindows()
     try {
         frmMaim = new TfrmMaim;
         DataMod = new TDataMod(qApp);
-        startupCheckForm = new TcheckForm(DataMod->checkQuery, DataMod->QueTickets, TcheckForm::Lottery());
+        makeUnused(unused.drawings, DrawingsForm);
+        makeUnused(unused.addInsert, AddInsertForm);
+        makeUnused(unused.numPanel, numPanelForm, 9, QString(), nullptr);
+        makeUnused(unused.check, checkForm, DataMod->checkQuery, DataMod->QueTickets, TcheckForm::Lottery());
         filterrepForm = new TfilterrepForm(DataMod->filterrepQuery);
+        makeUnused(unused.forexp, forexpForm, QString());
+        makeUnused(unused.numstat, numstatForm, DataMod->nsADOQuery, QString(), QString());
     } catch (...) {
         DestroyProgramWindows();
         throw;
@@ -53,8 +88,12 @@ void CreateProgramWindows()
 
 void DestroyProgramWindows()
 {
-    delete startupCheckForm;
-    startupCheckForm = nullptr;
+    dropUnused(unused.numstat, numstatForm);
+    dropUnused(unused.forexp, forexpForm);
+    dropUnused(unused.check, checkForm);
+    dropUnused(unused.numPanel, numPanelForm);
+    dropUnused(unused.addInsert, AddInsertForm);
+    dropUnused(unused.drawings, DrawingsForm);
     delete filterrepForm;
     filterrepForm = nullptr;
     delete frmMaim;

@@ -3,8 +3,9 @@
 #pragma once
 
 // Creates the windows that live for the whole program, in their fixed order:
-// the main window, the data module (whose creation opens the database) and
-// the filter report window. Throws Exception when the database cannot be
+// the main window, the data module (whose creation opens the database), the
+// filter report window, and the export and ticket statistics windows that no
+// command uses. Throws Exception when the database cannot be
 // opened; what was created by then is destroyed.
 void CreateProgramWindows();
 

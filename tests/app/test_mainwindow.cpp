@@ -9,13 +9,19 @@
 #include "Shell.h"
 #include "TestSupport.h"
 #include "U_AboutForm.h"
+#include "U_AddInsert.h"
+#include "U_CheckWinningForm.h"
 #include "U_DataMod.h"
+#include "U_EditDrawings.h"
 #include "U_FilterRepForm.h"
 #include "U_Globals.h"
 #include "U_Main.h"
+#include "U_NumberPanel.h"
 #include "U_ProgressForm.h"
 #include "U_Startup.h"
+#include "U_UumberStat.h"
 #include "U_flash.h"
+#include "U_formateexp.h"
 #include "generalunit.h"
 
 #include <QDir>
@@ -358,14 +364,35 @@ private slots:
         QCOMPARE(progress.Label->text(), QStringLiteral("Please wait ..."));
     }
 
-    void pendingCommandsAreDisabledAndNoneIsSilent()
+    // Start-up makes every window of the program, the main window first; the
+    // ones no command uses stay hidden. Nothing of the frame is disabled.
+    void startUpMakesEveryWindowAndEveryCommandIsThere()
     {
         start();
-        QVERIFY(!frmMaim->RzBitBtn1->isEnabled()); // printing
-        QVERIFY(!frmMaim->action(QStringLiteral("PrintTickets2"))->isEnabled());
-        QVERIFY(frmMaim->action(QStringLiteral("About1"))->isEnabled());
-        QVERIFY(frmMaim->action(QStringLiteral("Exit1"))->isEnabled());
+        QCOMPARE(QApplication::topLevelWidgets().contains(frmMaim), true);
+        QVERIFY(DataMod);
+        const QList<QWidget *> unused = {DrawingsForm, AddInsertForm, numPanelForm, checkForm, forexpForm, numstatForm};
+        for (QWidget *window : unused) {
+            QVERIFY(window);
+            QVERIFY(!window->isVisible());
+        }
+        QVERIFY(filterrepForm);
         QCOMPARE(frmMaim->MainMenu1->actions().size(), 6);
+        for (QAction *menu : frmMaim->MainMenu1->actions()) {
+            for (QAction *entry : menu->menu()->actions()) {
+                if (!entry->isSeparator() && entry->isVisible())
+                    QVERIFY2(entry->isEnabled(), qPrintable(entry->objectName()));
+            }
+        }
+        for (QAction *button : frmMaim->TbrMain->actions())
+            QVERIFY2(button->isSeparator() || !button->isVisible() || button->isEnabled(),
+                     qPrintable(button->objectName()));
+        for (QAbstractButton *button :
+             {static_cast<QAbstractButton *>(frmMaim->gensteRzBitBtn),
+              static_cast<QAbstractButton *>(frmMaim->RzBitBtn15), static_cast<QAbstractButton *>(frmMaim->RzBitBtn7),
+              static_cast<QAbstractButton *>(frmMaim->RzBitBtn11), static_cast<QAbstractButton *>(frmMaim->RzBitBtn13),
+              static_cast<QAbstractButton *>(frmMaim->RzBitBtn5), static_cast<QAbstractButton *>(frmMaim->BitBtnPrint)})
+            QVERIFY2(button->isEnabled(), qPrintable(button->objectName()));
         stop();
     }
 };

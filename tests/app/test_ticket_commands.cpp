@@ -7,6 +7,9 @@
 #include "FileDialog.h"
 #include "MainWindowTest.h"
 #include "U_NumbersFrequency.h"
+#include "U_PrintForm.h"
+#include "U_UumberStat.h"
+#include "U_formateexp.h"
 #include "U_random.h"
 
 #include <QApplication>
@@ -54,6 +57,26 @@ private:
         });
         command();
         QVERIFY(handled);
+    }
+
+    // Whether the command opens a modal Dialog, which is then closed; global
+    // names the dialog while it is open.
+    template<typename Dialog> static bool opensDialog(Dialog *const &global, const std::function<void()> &command)
+    {
+        bool opened = false;
+        // A timer of this call: when no dialog opens, it must not fire later.
+        QTimer handler;
+        handler.setSingleShot(true);
+        QObject::connect(&handler, &QTimer::timeout, [&] {
+            auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            opened = global == dialog;
+            dialog->close();
+        });
+        handler.start(0);
+        command();
+        return opened;
     }
 
     static void addTicket(const QString &text, bool ok = true)
@@ -328,6 +351,43 @@ private slots:
     {
         QCOMPARE(onlyMessage([] { frmMaim->BitBtnPrintClick(); }), QStringLiteral("Tickets is emptry!"));
         QCOMPARE(MessageBox::shown()[0].caption, QStringLiteral("Information"));
+        QCOMPARE(MessageBox::shown()[0].flags, unsigned(MessageBox::Ok | MessageBox::IconInformation));
+        QCOMPARE(MessageBox::shown()[0].owner, frmMaim);
+        QVERIFY(!opensDialog(printForm, [] { QTest::mouseClick(frmMaim->RzBitBtn7, Qt::LeftButton); }));
+    }
+
+    // Every entry and button of the print, export and statistics commands
+    // opens its dialog; the two windows that start-up makes stay unused.
+    void theTicketToolsOpenFromEveryPlace()
+    {
+        TforexpForm *const unusedExport = forexpForm;
+        TnumstatForm *const unusedStatistics = numstatForm;
+        QVERIFY(unusedExport && !unusedExport->isVisible());
+        QVERIFY(unusedStatistics && !unusedStatistics->isVisible());
+        loadText("1 2 3\r\n");
+
+        for (const char *name : {"PrintTickets1", "PrintTickets2", "BtnPrint"})
+            QVERIFY2(opensDialog(printForm, [&] { frmMaim->action(QLatin1String(name))->trigger(); }), name);
+        // "Check Winning" on the top bar prints too; BitBtnPrint is hidden.
+        for (QAbstractButton *button :
+             {static_cast<QAbstractButton *>(frmMaim->RzBitBtn7), static_cast<QAbstractButton *>(frmMaim->RzBitBtn1),
+              static_cast<QAbstractButton *>(frmMaim->BitBtnPrint)})
+            QVERIFY2(opensDialog(printForm, [&] { button->click(); }), qPrintable(button->objectName()));
+        QCOMPARE(printForm, nullptr);
+
+        QVERIFY(opensDialog(forexpForm, [] { frmMaim->action(QStringLiteral("FormateExport1"))->trigger(); }));
+        QVERIFY(opensDialog(forexpForm, [] { QTest::mouseClick(frmMaim->RzBitBtn13, Qt::LeftButton); }));
+        QVERIFY(opensDialog(numstatForm, [] { frmMaim->action(QStringLiteral("NumbersStatistics1"))->trigger(); }));
+        QVERIFY(opensDialog(numstatForm, [] { QTest::mouseClick(frmMaim->RzBitBtn11, Qt::LeftButton); }));
+        QVERIFY(!unusedExport->isVisible());
+        QVERIFY(!unusedStatistics->isVisible());
+
+        // Export and statistics need no ticket on the page.
+        MessageBox::setNextAnswer(MessageBox::IdYes);
+        frmMaim->action(QStringLiteral("ClearTickets1"))->trigger();
+        QVERIFY(DataMod->QueTickets->isEmpty());
+        QVERIFY(opensDialog(forexpForm, [] { QTest::mouseClick(frmMaim->RzBitBtn13, Qt::LeftButton); }));
+        QVERIFY(opensDialog(numstatForm, [] { QTest::mouseClick(frmMaim->RzBitBtn11, Qt::LeftButton); }));
     }
 
     // The grid's menu offers what needs a row only when the page has one;
@@ -341,9 +401,10 @@ private slots:
             QStringLiteral("DeleteTagX1"),        QStringLiteral("DeleteTag1"),     QStringLiteral("ClearTickets1"),
             QStringLiteral("AddBonusNumber1"),
         };
-        const QStringList always
-            = {QStringLiteral("LoadTicketsFile1"), QStringLiteral("LoadDrawings1"), QStringLiteral("LoadFromTxtFile1"),
-               QStringLiteral("AddaTicket1"), QStringLiteral("ShowLastFilteringReport1")};
+        const QStringList always = {QStringLiteral("LoadTicketsFile1"),         QStringLiteral("LoadDrawings1"),
+                                    QStringLiteral("LoadFromTxtFile1"),         QStringLiteral("AddaTicket1"),
+                                    QStringLiteral("ShowLastFilteringReport1"), QStringLiteral("FormateExport1"),
+                                    QStringLiteral("NumbersStatistics1"),       QStringLiteral("PrintTickets1")};
         for (const bool rows : {false, true, false}) {
             if (rows)
                 generateAll();
@@ -356,8 +417,7 @@ private slots:
             for (const QString &name : always)
                 QVERIFY2(frmMaim->action(name)->isEnabled(), qPrintable(name));
             for (QAction *entry : frmMaim->MnuView->actions()) {
-                if (entry->isVisible() && !entry->isSeparator()
-                    && entry->objectName() != QLatin1String("PrintTickets2"))
+                if (entry->isVisible() && !entry->isSeparator())
                     QVERIFY2(entry->isEnabled(), qPrintable(entry->objectName()));
             }
         }

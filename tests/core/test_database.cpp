@@ -59,6 +59,9 @@ TEST_F(ProgramFolderTest, FreshBuildOpensWithEveryTableInItsColumnOrder)
          {QStringLiteral("Report_No"), QStringLiteral("Report_Name"), QStringLiteral("Report_Count")}},
         {QStringLiteral("tmp"), {QStringLiteral("Value"), QStringLiteral("Count"), QStringLiteral("Share")}},
         {QStringLiteral("tmpDrawings"), {QStringLiteral("Date"), QStringLiteral("Numbers")}},
+        {QStringLiteral("nsStat"),
+         {QStringLiteral("RowNo"), QStringLiteral("Combination"), QStringLiteral("AppearCount"),
+          QStringLiteral("AppearPercent")}},
     };
     for (const auto &[table, columns] : tables) {
         data.tmpQuery->setSql(QStringLiteral("select * from ") + table);
