@@ -43,6 +43,18 @@ QString historyMemo(const QStringList &drawings, const QString &positions)
     return (text + positions).trimmed();
 }
 
+HistoryMemo readHistoryMemo(const QString &memo)
+{
+    HistoryMemo read;
+    QString rest = memo;
+    for (qsizetype bar = rest.indexOf(u'|'); bar >= 0; bar = rest.indexOf(u'|')) {
+        read.drawings.append(rest.left(bar));
+        rest.remove(0, bar + 1);
+    }
+    read.positions = rest;
+    return read;
+}
+
 DialogList readMemo(const QString &memo)
 {
     DialogList list;
@@ -79,6 +91,13 @@ HotColdLine hotColdLine(QString line)
 }
 
 } // namespace
+
+QString hotColdMemo(const HotColdMemo &memo, const std::vector<int> &positions)
+{
+    const QString at = linePositions(positions);
+    return ConditionText::memo({line(memo.hot.numbers, {at, memo.hot.counts}), line(memo.cold.numbers, {at, memo.cold.counts})},
+                               true, QStringLiteral("AND"));
+}
 
 std::optional<HotColdMemo> readHotColdMemo(const QString &memo)
 {

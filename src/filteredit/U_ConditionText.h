@@ -6,6 +6,8 @@
 //   line        HEAD[POS][PARTS]...  POS is every position followed by a blank
 //   memo        every line followed by "|", then "$", the digit and the rule
 //   history     every drawing followed by "|", then the positions text
+//   hot-cold    the hot line and the cold line, NUMBERS[POS][COUNTS], each
+//               followed by "|", then the rule part "$1AND"
 //   .Ffl        positions text; the digit and the rule (lists with a rule);
 //               the lines; every line ends with CR LF
 #pragma once
@@ -35,6 +37,16 @@ QString memo(const QStringList &lines, bool ruleOn, const QString &rule);
 // at either end of the whole are removed.
 QString historyMemo(const QStringList &drawings, const QString &positions);
 
+// A history memo read back: the drawings before each "|" and the positions
+// text after the last one.
+struct HistoryMemo
+{
+    QStringList drawings;
+    QString positions;
+};
+
+HistoryMemo readHistoryMemo(const QString &memo);
+
 struct DialogList
 {
     QStringList lines;
@@ -61,6 +73,11 @@ struct HotColdMemo
     HotColdLine hot;
     HotColdLine cold;
 };
+
+// The memo of the "Hot-Cold Filter": the hot line, the cold line and a rule
+// part that asks both lines to pass. The dialog has no rule control, and the
+// run reads every memo of this kind with a rule part.
+QString hotColdMemo(const HotColdMemo &memo, const std::vector<int> &positions);
 
 // The memo of the "Hot-Cold Filter" read back into its dialog: the hot line,
 // then the cold line; the rule part is not read. Nothing for a memo without
