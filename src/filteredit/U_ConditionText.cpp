@@ -95,8 +95,9 @@ HotColdLine hotColdLine(QString line)
 QString hotColdMemo(const HotColdMemo &memo, const std::vector<int> &positions)
 {
     const QString at = linePositions(positions);
-    return ConditionText::memo({line(memo.hot.numbers, {at, memo.hot.counts}), line(memo.cold.numbers, {at, memo.cold.counts})},
-                               true, QStringLiteral("AND"));
+    return ConditionText::memo(
+        {line(memo.hot.numbers, {at, memo.hot.counts}), line(memo.cold.numbers, {at, memo.cold.counts})}, true,
+        QStringLiteral("AND"));
 }
 
 std::optional<HotColdMemo> readHotColdMemo(const QString &memo)

@@ -28,8 +28,12 @@ TEST(HotColdNumbers, TheMostAndTheLeastFrequentAtThePositions)
         {"no position", three, {}, 9, "00 01 02", "09 08 07"},
         {"a bonus position beyond every drawing", three, {5}, 9, "00 01 02", "09 08 07"},
         {"0 drawn is counted", {QStringLiteral("0 0 0 5")}, {1, 2, 3, 4}, 9, "00 05 01", "09 08 07"},
-        {"numbers from 10 on are written plainly", {QStringLiteral("10 11 12 3")}, {1, 2, 3, 4}, 12,
-         "03 10 11 12", "09 08 07 06"},
+        {"numbers from 10 on are written plainly",
+         {QStringLiteral("10 11 12 3")},
+         {1, 2, 3, 4},
+         12,
+         "03 10 11 12",
+         "09 08 07 06"},
     };
     for (const auto &c : cases) {
         const HotColdNumbers numbers = hotColdNumbers(c.lines, c.positions, c.maxNumber);

@@ -55,7 +55,8 @@ Tadv3Form::Tadv3Form(QWidget *owner)
         control->hide();
 
     const auto bind = [this](QPushButton *button, void (Tadv3Form::*handler)()) {
-        connect(button, &QPushButton::clicked, this, [this, handler] { runCommand([this, handler] { (this->*handler)(); }); });
+        connect(button, &QPushButton::clicked, this,
+                [this, handler] { runCommand([this, handler] { (this->*handler)(); }); });
     };
     bind(selallBitBtn, &Tadv3Form::selallBitBtnClick);
     bind(clearBitBtn, &Tadv3Form::clearBitBtnClick);
@@ -106,8 +107,9 @@ bool Tadv3Form::isHotCold() const
 
 QString Tadv3Form::settingsFile() const
 {
-    return lotteryPath + (kind() == Kind::History ? QStringLiteral("Delete History Drawings.ini")
-                                                  : QStringLiteral("Hot-Cold Filter.ini"));
+    return lotteryPath
+        + (kind() == Kind::History ? QStringLiteral("Delete History Drawings.ini")
+                                   : QStringLiteral("Hot-Cold Filter.ini"));
 }
 
 QString Tadv3Form::settingsSection() const
@@ -182,7 +184,8 @@ void Tadv3Form::FormShow()
         }
         std::vector<int> ticked;
         for (int i = 0; i < items; ++i) {
-            if (RzRegIniFile.readInteger(section, QStringLiteral("pos") + QString::number(i), i < positions ? 1 : 0) != 0)
+            if (RzRegIniFile.readInteger(section, QStringLiteral("pos") + QString::number(i), i < positions ? 1 : 0)
+                != 0)
                 ticked.push_back(i + 1);
         }
         seposCheckList->tickPositions(ticked);
@@ -308,14 +311,16 @@ void Tadv3Form::BitBtnOkClick()
         RzRegIniFile.writeInteger(section, QStringLiteral("fromdate"), fromComboBox->currentIndex());
         RzRegIniFile.writeInteger(section, QStringLiteral("todate"), toComboBox->currentIndex());
         for (int i = 0; i < seposCheckList->count(); ++i)
-            RzRegIniFile.writeBool(section, QStringLiteral("pos") + QString::number(i), seposCheckList->isTicked(i + 1));
+            RzRegIniFile.writeBool(section, QStringLiteral("pos") + QString::number(i),
+                                   seposCheckList->isTicked(i + 1));
     }
     if (kind() == Kind::History)
         memo = ConditionText::historyMemo(listLines(), ConditionText::positionsText(ticked));
     else if (kind() == Kind::HotCold)
         memo = ConditionText::hotColdMemo(
             {{RzEdit1->text(), fconditionEdit->text()}, {RzEdit2->text(), fconditionEdit2->text()}}, ticked);
-    filters->updateRow(row, {{QStringLiteral("Condition_Memo"), memo}, {QStringLiteral("Condition"), QStringLiteral("......")}});
+    filters->updateRow(
+        row, {{QStringLiteral("Condition_Memo"), memo}, {QStringLiteral("Condition"), QStringLiteral("......")}});
     accept();
 }
 

@@ -27,9 +27,9 @@ const QString History = QStringLiteral("Delete History Drawings");
 const QString HotCold = QStringLiteral("Hot-Cold Filter");
 
 // Five drawings; the label 1/2 stands twice.
-const QStringList FiveDrawings = {QStringLiteral("1/1 1 1 1 1"), QStringLiteral("1/2 2 2 2 2"),
-                                  QStringLiteral("1/3 3 3 3 3"), QStringLiteral("1/2 4 4 4 4"),
-                                  QStringLiteral("1/5 5 5 5 5")};
+const QStringList FiveDrawings
+    = {QStringLiteral("1/1 1 1 1 1"), QStringLiteral("1/2 2 2 2 2"), QStringLiteral("1/3 3 3 3 3"),
+       QStringLiteral("1/2 4 4 4 4"), QStringLiteral("1/5 5 5 5 5")};
 
 QStringList items(const QListWidget *list)
 {
@@ -72,10 +72,7 @@ protected:
         folder.write(QStringLiteral("drawings.dat"), bytes);
     }
 
-    IniFile settings(const QString &kind) const
-    {
-        return IniFile(folder.path() + kind + QStringLiteral(".ini"));
-    }
+    IniFile settings(const QString &kind) const { return IniFile(folder.path() + kind + QStringLiteral(".ini")); }
 
     // The dialog as the opener prepares it, before Show.
     std::unique_ptr<Tadv3Form> make(const QString &kind) const
