@@ -12,12 +12,14 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLocale>
 #include <QPainter>
 #include <QProgressBar>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QStatusTipEvent>
 #include <QTimer>
 #include <algorithm>
@@ -34,10 +36,6 @@ const char *const PendingCommands[] = {
     "CheckWinning1",
     "AddBounsNumber1",
     "PrintTickets2",
-    "Notepad1",
-    "calculatorcounter1",
-    "Manual1",
-    "CheckUpdate1",
     "BtnOK",
     "BtnPrint",
     // pop-up menus
@@ -57,6 +55,35 @@ const char *const PendingCommands[] = {
     "RzBitBtn1",
     "BitBtnPrint",
 };
+
+// The usual desktops' own programs, looked for in this order on the search path.
+const QStringList TextEditors = {
+    QStringLiteral("gnome-text-editor"),
+    QStringLiteral("gedit"),
+    QStringLiteral("kwrite"),
+    QStringLiteral("kate"),
+    QStringLiteral("mousepad"),
+    QStringLiteral("pluma"),
+    QStringLiteral("xed"),
+    QStringLiteral("featherpad"),
+    QStringLiteral("leafpad"),
+};
+const QStringList Calculators = {
+    QStringLiteral("gnome-calculator"), QStringLiteral("kcalc"),         QStringLiteral("mate-calc"),
+    QStringLiteral("galculator"),       QStringLiteral("qalculate-gtk"), QStringLiteral("xcalc"),
+};
+
+// Starts the first of the programs found, by its full path; none found starts nothing.
+void startDesktopProgram(const QStringList &candidates)
+{
+    for (const QString &name : candidates) {
+        const QString path = QStandardPaths::findExecutable(name);
+        if (!path.isEmpty()) {
+            Shell::startProgram(path);
+            return;
+        }
+    }
+}
 
 // A round badge with a letter, for the two web buttons.
 QIcon badgeIcon(const QColor &color, const QString &letter)
@@ -365,6 +392,10 @@ void TfrmMaim::bindCommands()
         {"RzBitBtn19", &TfrmMaim::RzBitBtn19Click},
         {"ContactUs1", &TfrmMaim::ContactUs1Click},
         {"SubmitBug1", &TfrmMaim::SubmitBug1Click},
+        {"Manual1", &TfrmMaim::Manual1Click},
+        {"CheckUpdate1", &TfrmMaim::CheckUpdate1Click},
+        {"Notepad1", &TfrmMaim::Notepad1Click},
+        {"calculatorcounter1", &TfrmMaim::calculatorcounter1Click},
         {"MnuWelcome", &TfrmMaim::MnuWelcomeClick},
         {"BtnNew", &TfrmMaim::BtnNewClick},
         {"EditDraings", &TfrmMaim::EditDraingsClick},
@@ -562,4 +593,28 @@ void TfrmMaim::ContactUs1Click()
 void TfrmMaim::SubmitBug1Click()
 {
     Shell::openAddress(QStringLiteral("mailto:") + Mailtourl);
+}
+
+void TfrmMaim::Manual1Click()
+{
+    // A missing manual opens nothing.
+    Shell::openFile(g_sAppPath + QStringLiteral("Manual.html"));
+}
+
+void TfrmMaim::CheckUpdate1Click()
+{
+    // Only the program folder's own updater, never one found on the search path.
+    const QFileInfo updater(g_sAppPath + QStringLiteral("update"));
+    if (updater.isFile() && updater.isExecutable())
+        Shell::startProgram(updater.absoluteFilePath());
+}
+
+void TfrmMaim::Notepad1Click()
+{
+    startDesktopProgram(TextEditors);
+}
+
+void TfrmMaim::calculatorcounter1Click()
+{
+    startDesktopProgram(Calculators);
 }

@@ -205,6 +205,10 @@ public:
     void RzBitBtn19Click();
     void ContactUs1Click();
     void SubmitBug1Click();
+    void Manual1Click(); // the manual, "Manual.html" in the program folder
+    void CheckUpdate1Click(); // the program folder's "update" program, when there is one
+    void Notepad1Click(); // the desktop's text editor
+    void calculatorcounter1Click(); // the desktop's calculator
 
     // A command of the menus or buttons, by its object name.
     QAction *action(const QString &name) const;

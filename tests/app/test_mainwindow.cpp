@@ -20,6 +20,7 @@
 
 #include <QDir>
 #include <QLockFile>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -288,6 +289,47 @@ private slots:
         QTest::mouseClick(about.Label5, Qt::LeftButton);
         QCOMPARE(Shell::recorded().size(), 1);
         stop();
+    }
+
+    // The manual and the updater come only from the program folder; the
+    // desktop's editor and calculator are found on the search path and started
+    // by their full path. Whatever is missing starts nothing.
+    void helpAndOutsidePrograms()
+    {
+        CreateProgramWindows();
+        frmMaim->show();
+        const auto launches = [](const char *command) {
+            Shell::setRecording(true);
+            frmMaim->action(QLatin1String(command))->trigger();
+            QStringList targets;
+            for (const Shell::Launch &launch : Shell::recorded())
+                targets.append(launch.target);
+            return targets;
+        };
+        const QByteArray path = qgetenv("PATH");
+        const auto restorePath = qScopeGuard([&path] { qputenv("PATH", path); });
+        TempFolder programs;
+        qputenv("PATH", QDir(programs.path()).absolutePath().toUtf8());
+        for (const char *command : {"Manual1", "CheckUpdate1", "Notepad1", "calculatorcounter1"})
+            QCOMPARE(launches(command), QStringList());
+
+        folder().write(QStringLiteral("Manual.html"), "<html></html>");
+        // An updater that cannot run is passed over like a missing one.
+        folder().write(QStringLiteral("update"), "#!/bin/sh\n");
+        QCOMPARE(launches("CheckUpdate1"), QStringList());
+        QFile::setPermissions(folder().file(QStringLiteral("update")), QFile::ReadOwner | QFile::ExeOwner);
+        for (const QString &name : {QStringLiteral("kwrite"), QStringLiteral("gedit"), QStringLiteral("xcalc")}) {
+            programs.write(name, "#!/bin/sh\n");
+            QFile::setPermissions(programs.file(name), QFile::ReadOwner | QFile::ExeOwner);
+        }
+        QCOMPARE(launches("Manual1"),
+                 QStringList {QFileInfo(folder().file(QStringLiteral("Manual.html"))).absoluteFilePath()});
+        QCOMPARE(launches("CheckUpdate1"),
+                 QStringList {QFileInfo(folder().file(QStringLiteral("update"))).absoluteFilePath()});
+        // The first of the usual editors wins, whatever else is there.
+        QCOMPARE(launches("Notepad1"), QStringList {programs.file(QStringLiteral("gedit"))});
+        QCOMPARE(launches("calculatorcounter1"), QStringList {programs.file(QStringLiteral("xcalc"))});
+        QVERIFY(frmMaim->action(QStringLiteral("Manual1"))->isEnabled());
     }
 
     // The status shows the product's title until the settings name the program;
