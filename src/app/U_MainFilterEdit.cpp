@@ -16,6 +16,8 @@
 #include "U_Globals.h"
 #include "U_Main.h"
 #include "U_ProgressForm.h"
+#include "U_adv1filtersForm.h"
+#include "U_adv2Form.h"
 #include "WinColor.h"
 
 #include <QHeaderView>
@@ -344,14 +346,44 @@ void TfrmMaim::condDBEditEhEditButtons0Click()
     placeConditionEditor();
 }
 
-void TfrmMaim::openAdv1Dialog(int, int) { }
+namespace {
 
-void TfrmMaim::openAdv2Dialog(int, int) { }
+// What every condition list dialog is handed by its opener.
+void prepareListDialog(ConditionListForm *dialog, int row, const QString &videoTutorialUrl)
+{
+    dialog->filters = DataMod->QueFilters;
+    dialog->row = row;
+    dialog->positions = g_iPositions;
+    dialog->bonusCount = g_iBonusCount;
+    dialog->maxNumber = g_iMaxNumber;
+    dialog->settingsFile = lotterySettingsFile();
+    dialog->videoTutorialUrl = videoTutorialUrl;
+}
+
+} // namespace
+
+void TfrmMaim::openAdv1Dialog(int row, int tag)
+{
+    const ScopedForm<Tadv1Form> dialog(adv1Form, this);
+    prepareListDialog(dialog.get(), row, WatchVideoTutorialurl);
+    dialog->prepareKind(tag);
+    // A memo whose rule part cannot be read is reported, and the dialog is not shown.
+    dialog->loadMemo(DataMod->QueFilters->text(row, QStringLiteral("Condition_Memo")));
+    dialog->exec();
+}
+
+void TfrmMaim::openAdv2Dialog(int row, int tag)
+{
+    const ScopedForm<Tadv2Form> dialog(adv2Form, this);
+    prepareListDialog(dialog.get(), row, WatchVideoTutorialurl);
+    dialog->openStatistics = [this](int page, int divisor) { openStatistics(page, divisor); };
+    dialog->prepareKind(tag);
+    dialog->loadMemo(DataMod->QueFilters->text(row, QStringLiteral("Condition_Memo")));
+    dialog->exec();
+}
 
 void TfrmMaim::openAdv3Dialog(int row, int tag)
 {
-    // The statistics page of the hot and cold numbers.
-    constexpr int HotColdStatisticPage = 3;
     DataQuery *filters = DataMod->QueFilters;
     {
         const ScopedForm<Tadv3Form> dialog(adv3Form, this);
@@ -363,7 +395,7 @@ void TfrmMaim::openAdv3Dialog(int row, int tag)
         dialog->drawingsFile = g_sDrawingsFile;
         dialog->lotteryPath = g_sLotteryPath;
         dialog->videoTutorialUrl = WatchVideoTutorialurl;
-        dialog->showHotColdStatistics = [this] { openStatistics(HotColdStatisticPage); };
+        dialog->openStatistics = [this](int page, int divisor) { openStatistics(page, divisor); };
         const QString memo = filters->text(row, QStringLiteral("Condition_Memo"));
         if (tag == 38) {
             dialog->setWindowTitle(QStringLiteral("Delete History Drawings"));

@@ -3,6 +3,7 @@
 #include "Convert.h"
 #include "Exception.h"
 #include "FileUtil.h"
+#include "generalunit.h"
 
 namespace ConditionText {
 
@@ -25,6 +26,31 @@ QString line(const QString &head, const QStringList &parts)
     for (const QString &part : parts)
         text += u'[' + part + u']';
     return text;
+}
+
+LineParts lineParts(const QString &line, int count)
+{
+    LineParts read;
+    const qsizetype open = line.indexOf(u'[');
+    read.head = open < 0 ? QString() : line.left(open);
+    QString rest = line;
+    for (int i = 0; i < count; ++i) {
+        const qsizetype at = rest.indexOf(u'[');
+        if (at >= 0)
+            rest.remove(0, at + 1);
+        const qsizetype close = rest.indexOf(u']');
+        read.parts.append(close < 0 ? QString() : rest.left(close));
+    }
+    return read;
+}
+
+QString shownRule(const QString &rule)
+{
+    if (rule == QLatin1String("&&"))
+        return QStringLiteral("AND");
+    if (rule == QLatin1String("##"))
+        return QStringLiteral("OR");
+    return rule;
 }
 
 QString memo(const QStringList &lines, bool ruleOn, const QString &rule)
@@ -129,15 +155,21 @@ void writeFfl(const QString &fileName, const FflFile &content)
         throw Exception(QStringLiteral("Cannot create file \"") + fileName + QStringLiteral("\". ") + error);
 }
 
-FflFile readFfl(const QString &fileName, bool withRule)
+namespace {
+
+QStringList readFflLines(const QString &fileName)
 {
     bool ok = false;
     const QStringList lines = FileUtil::loadLines(fileName, &ok);
     if (!ok)
         throw Exception(QStringLiteral("Cannot open file \"") + fileName + QStringLiteral("\"."));
+    return lines;
+}
+
+// The layout's fixed lines and the list; the caller has made sure that the fixed lines are there.
+FflFile fflFromLines(const QStringList &lines, bool withRule)
+{
     const int fixed = withRule ? 2 : 1;
-    if (lines.size() < fixed)
-        throw Exception(QStringLiteral("List index out of bounds (%1)").arg(lines.size()));
     FflFile file;
     file.hasRule = withRule;
     file.positions = lines[0].trimmed();
@@ -147,6 +179,48 @@ FflFile readFfl(const QString &fileName, bool withRule)
     }
     file.lines = lines.mid(fixed);
     return file;
+}
+
+} // namespace
+
+FflFile readFfl(const QString &fileName, bool withRule)
+{
+    const QStringList lines = readFflLines(fileName);
+    const int fixed = withRule ? 2 : 1;
+    if (lines.size() < fixed)
+        throw Exception(QStringLiteral("List index out of bounds (%1)").arg(lines.size()));
+    return fflFromLines(lines, withRule);
+}
+
+DialogFfl readDialogFfl(const QString &fileName, int positionCount, bool withRule)
+{
+    const QStringList lines = readFflLines(fileName);
+    const auto refuse = [&fileName](const QString &what) {
+        throw Exception(QStringLiteral("\"") + fileName + QStringLiteral("\" is not a condition list: ") + what);
+    };
+    if (lines.isEmpty())
+        refuse(QStringLiteral("the file is empty."));
+    if (withRule && lines.size() < 2)
+        refuse(QStringLiteral("line 2, the logical condition, is missing."));
+    DialogFfl read;
+    try {
+        read.positions = ParseNumberList(lines[0].trimmed());
+    } catch (const EConvertError &error) {
+        refuse(QStringLiteral("line 1 is not a list of positions (") + error.message() + QStringLiteral(")."));
+    }
+    for (const int position : read.positions) {
+        if (position < 1 || position > positionCount)
+            refuse(QStringLiteral("line 1 names position %1, and the positions are 1 to %2.")
+                       .arg(position)
+                       .arg(positionCount));
+    }
+    if (withRule && !tryStrToInt(lines[1].left(1)))
+        refuse(QStringLiteral("line 2 does not begin with the digit of the logical condition."));
+    const FflFile file = fflFromLines(lines, withRule);
+    read.ruleOn = file.ruleOn;
+    read.rule = file.rule;
+    read.lines = file.lines;
+    return read;
 }
 
 QString editorText(const QStringList &lines)

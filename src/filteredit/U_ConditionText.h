@@ -30,6 +30,18 @@ QString positionsText(const std::vector<int> &positions);
 // HEAD[p1][p2]...: the head followed by every part in brackets.
 QString line(const QString &head, const QStringList &parts);
 
+// A line taken apart as the list dialogs read it back: the head is the text
+// before the first "[" (empty when there is none); then, count times, the
+// text loses everything up to and including its next "[" (nothing when there
+// is none) and the part is its text before the next "]" (empty when there is
+// none). Nothing is trimmed.
+struct LineParts
+{
+    QString head;
+    QStringList parts;
+};
+LineParts lineParts(const QString &line, int count);
+
 // Every line followed by "|", then "$", "1" or "0", and the rule text as it stands.
 QString memo(const QStringList &lines, bool ruleOn, const QString &rule);
 
@@ -53,6 +65,10 @@ struct DialogList
     bool ruleOn = false;
     QString rule;
 };
+
+// The rule text as the list dialogs show it: "&&" stored by older lists
+// shows as "AND" and "##" as "OR"; any other text as it is.
+QString shownRule(const QString &rule);
 
 // A memo of tags 22 to 37 read back into its dialog. An empty memo gives an
 // empty list with the rule off. Throws EConvertError when the character after
@@ -105,6 +121,21 @@ void writeFfl(const QString &fileName, const FflFile &content);
 // when the file cannot be read or has fewer lines than the layout's fixed
 // ones, and EConvertError when the digit of line 2 is not one.
 FflFile readFfl(const QString &fileName, bool withRule);
+
+// A ".Ffl" file read and checked whole before a dialog takes any of it:
+// line 1 must be a number list of positions from 1 to positionCount and, in
+// the layout of the lists with a rule, line 2 must begin with the rule's
+// digit (without a rule, the lines start at line 2). Throws Exception,
+// naming the file and what is wrong with it, when it cannot be read or is
+// not such a list.
+struct DialogFfl
+{
+    std::vector<int> positions; // line 1, in the order written
+    bool ruleOn = false;
+    QString rule;
+    QStringList lines;
+};
+DialogFfl readDialogFfl(const QString &fileName, int positionCount, bool withRule = true);
 
 // A list's lines as one text for the text editor: every line followed by a
 // line break, so that an empty last line survives the way back.

@@ -3,6 +3,7 @@
 #include "DataQuery.h"
 #include "Exception.h"
 #include "U_DrawingsFile.h"
+#include "U_SpreadFigures.h"
 
 #include <QSqlDriver>
 #include <QSqlError>
@@ -64,7 +65,23 @@ StatisticTable drawingsOnly(const std::vector<StatisticRow> &rows, const Statist
 StatisticCalculator statisticCalculator(int page)
 {
     // The pages' own figures come with their calculators.
-    static const std::array<StatisticCalculator, StatisticPageCount> calculators = {};
+    static const std::array<StatisticCalculator, StatisticPageCount> calculators = {
+        nullptr, // 0
+        nullptr, // 1
+        nullptr, // 2
+        nullptr, // 3
+        nullptr, // 4
+        nullptr, // 5
+        CalcBeJoined, // 6
+        CalcSumA, // 7
+        CalcApart, // 8
+        CalcIntervalA, // 9
+        nullptr, // 10
+        CalcResidue, // 11
+        CalcMultiple, // 12
+        CalcAppearCount, // 13
+        CalcBeforeDrawings, // 14
+    };
     const StatisticCalculator calculator
         = page >= 0 && page < StatisticPageCount ? calculators[std::size_t(page)] : nullptr;
     return calculator ? calculator : drawingsOnly;

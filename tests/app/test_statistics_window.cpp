@@ -4,9 +4,11 @@
 
 #include "MainWindowTest.h"
 #include "U_GridPrint.h"
+#include "U_ProgressForm.h"
 #include "U_StatisticForm.h"
 #include "U_StatisticGridRules.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -51,6 +53,34 @@ private:
         return hidden;
     }
 
+    // The cells of a row from column `first` to column `last`.
+    static QStringList cells(int row, int first, int last)
+    {
+        QStringList texts;
+        for (int c = first; c <= last; ++c)
+            texts.append(DataMod->tmpStatistic->value(row, c).toString());
+        return texts;
+    }
+
+    static QString lastRow(int first, int last)
+    {
+        return cells(DataMod->tmpStatistic->recordCount() - 1, first, last).join(u' ');
+    }
+
+    static QString title(const QTableView *grid, int column)
+    {
+        return grid->model()->headerData(column, Qt::Horizontal).toString();
+    }
+
+    static bool progressShown()
+    {
+        for (const QWidget *window : QApplication::topLevelWidgets()) {
+            if (qobject_cast<const TprogresForm *>(window) && window->isVisible())
+                return true;
+        }
+        return false;
+    }
+
     void writeNumberedDrawings(int count) const
     {
         QStringList lines;
@@ -87,7 +117,8 @@ private slots:
         for (int page = 1; page < StatisticPageCount; ++page) {
             statisticForm->RzPageControl->setCurrentIndex(page);
             QCOMPARE(g_sStatTable, statisticPages()[std::size_t(page)].table);
-            QCOMPARE(DataMod->tmpStatistic->recordCount(), 20);
+            // The Same-time page has a row per number instead.
+            QCOMPARE(DataMod->tmpStatistic->recordCount(), page == 13 ? 9 : 20);
         }
     }
 
@@ -143,7 +174,7 @@ private slots:
     void theRangeAndDividedPagesHideColumns()
     {
         frmMaim->action(QStringLiteral("IntervalAnalyze1"))->trigger();
-        QCOMPARE(hiddenColumns(statisticForm->intervalDBGridEh).size(), 4);
+        QCOMPARE(hiddenColumns(statisticForm->intervalDBGridEh), (QList<int> {4, 5}));
         for (const int column : hiddenColumns(statisticForm->intervalDBGridEh))
             QVERIFY(DataMod->tmpStatistic->fieldNames()[column].startsWith(QLatin1String("Tmp")));
 
@@ -206,6 +237,113 @@ private slots:
         }
         QVERIFY(QFileInfo(pdf).size() > 1000);
         QVERIFY(folder().read(QStringLiteral("range.pdf")).startsWith("%PDF"));
+    }
+
+    // The last of the shipped drawings, 4/17/2026 5 0 8 1, figured by hand on
+    // every page that measures the drawings of the range.
+    void theSpreadPagesFigureTheLastDrawing()
+    {
+        struct Case
+        {
+            const char *action;
+            int page;
+            int lastColumn;
+            QString expected;
+        };
+        const QList<Case> cases = {
+            {"BeJoinedAnalyze1", 6, 5, QStringLiteral("0 0 0 2")},
+            {"SumAnalyze1", 7, 8, QStringLiteral("14 13 1 6 8 5 14")},
+            {"ApartAnalyze1", 8, 5, QStringLiteral("8 8 5 3")},
+            {"IntervalAnalyze1", 9, 3, QStringLiteral("2 2")},
+            {"ResidueAnalyze1", 11, 5, QStringLiteral("112 1 1 2")},
+            {"MultipleAnalyze1", 12, 7, QStringLiteral("01011 0 1 0 1 1")},
+            {"DraingsAnalyze1", 14, 9, QStringLiteral("2 1 2 2 3 4 4 4")},
+        };
+        for (const Case &c : cases) {
+            frmMaim->action(QLatin1String(c.action))->trigger();
+            QCOMPARE(statisticForm->RzPageControl->currentIndex(), c.page);
+            QCOMPARE(DataMod->tmpStatistic->recordCount(), 20);
+            QCOMPARE(lastRow(0, 1), QStringLiteral("4/17/2026 5 0 8 1"));
+            QCOMPARE(lastRow(2, c.lastColumn), c.expected);
+            QCOMPARE(statisticForm->grids[std::size_t(c.page)]->columnWidth(1), 60);
+            QVERIFY(!progressShown());
+        }
+    }
+
+    void theRangeAndDividedPagesFollowTheirBoxes()
+    {
+        frmMaim->action(QStringLiteral("IntervalAnalyze1"))->trigger();
+        QTableView *range = statisticForm->intervalDBGridEh;
+        QCOMPARE(title(range, 2), QStringLiteral("0-4"));
+        QCOMPARE(title(range, 3), QStringLiteral("5-9"));
+        QCOMPARE(hiddenColumns(range), (QList<int> {4, 5}));
+        statisticForm->IntervalRzComboBox->setCurrentText(QStringLiteral("3"));
+        QCOMPARE(lastRow(2, 4), QStringLiteral("2 1 1"));
+        QCOMPARE(title(range, 4), QStringLiteral("6-9"));
+        QCOMPARE(hiddenColumns(range), (QList<int> {5}));
+        statisticForm->IntervalRzComboBox->setCurrentText(QStringLiteral("4"));
+        QCOMPARE(lastRow(2, 5), QStringLiteral("2 0 1 1"));
+        QCOMPARE(
+            (QStringList {title(range, 2), title(range, 3), title(range, 4), title(range, 5)}),
+            (QStringList {QStringLiteral("0-1"), QStringLiteral("2-3"), QStringLiteral("4-5"), QStringLiteral("6-9")}));
+        QCOMPARE(hiddenColumns(range), QList<int>());
+        // Back to two ranges: the two count columns left untitled are hidden and empty.
+        statisticForm->IntervalRzComboBox->setCurrentText(QStringLiteral("2"));
+        QCOMPARE(lastRow(2, 5), QStringLiteral("2 2  "));
+        QCOMPARE(hiddenColumns(range), (QList<int> {4, 5}));
+        QCOMPARE(range->columnWidth(1), 60);
+
+        frmMaim->action(QStringLiteral("ResidueAnalyze1"))->trigger();
+        statisticForm->divRzComboBox->setCurrentText(QStringLiteral("10"));
+        QCOMPARE(lastRow(2, 12), QStringLiteral("1100010010 1 1 0 0 0 1 0 0 1 0"));
+        statisticForm->divRzComboBox->setCurrentText(QStringLiteral("3"));
+        QCOMPARE(lastRow(2, 12), QStringLiteral("112 1 1 2       "));
+        QCOMPARE(hiddenColumns(statisticForm->divDBGridEh), (QList<int> {6, 7, 8, 9, 10, 11, 12}));
+    }
+
+    // One row per number instead of the drawings; the 9 of the last 20
+    // shipped drawings, counted by hand.
+    void theSameTimePageListsCompanionsPerNumber()
+    {
+        frmMaim->action(QStringLiteral("SameTheTimeAppearCountAnalyze1"))->trigger();
+        QCOMPARE(statisticForm->RzPageControl->currentIndex(), 13);
+        QCOMPARE(statisticForm->totalLabel->text(), QStringLiteral("Total: 20 Drawings"));
+        QCOMPARE(column(0), (QStringList {"01", "02", "03", "04", "05", "06", "07", "08", "09"}));
+        QCOMPARE(cells(8, 1, 5), (QStringList {"02 06 07", "03", "01 04 05", "08", ""}));
+        QTableView *grid = statisticForm->appearDBGridEh;
+        QCOMPARE(grid->columnWidth(1), 300);
+        for (int c = 2; c <= 5; ++c)
+            QCOMPARE(grid->columnWidth(c), 200);
+        QCOMPARE(hiddenColumns(grid), (QList<int> {6, 7, 8}));
+
+        // No position: nobody was drawn with anybody.
+        for (int i = 0; i < statisticForm->seposCheckList->count(); ++i)
+            statisticForm->seposCheckList->item(i)->setCheckState(Qt::Unchecked);
+        QCOMPARE(DataMod->tmpStatistic->recordCount(), 9);
+        QCOMPARE(cells(0, 0, 5), (QStringList {"01", "02 03 04 05 06 07 08 09", "", "", "", ""}));
+    }
+
+    // A drawing that is no number list: the page keeps its drawings without
+    // values and the user is told why.
+    void anUnreadableDrawingLeavesTheDrawingsWithoutValues()
+    {
+        frmMaim->action(QStringLiteral("BtnInsertImage"))->trigger();
+        QStringList lines = DrawingsFile::read(g_sDrawingsFile, 9).lines();
+        lines.last() = QStringLiteral("4/17/2026 5 x 8 1");
+        writeDrawings(QFileInfo(g_sDrawingsFile).fileName(), lines);
+        const QStringList labels = DrawingsFile::read(g_sDrawingsFile, 9).labels().mid(lines.size() - 20);
+        for (const int page : {7, 13, 14}) {
+            MessageBox::clearShown();
+            statisticForm->RzPageControl->setCurrentIndex(page);
+            QCOMPARE(MessageBox::shown().size(), 1);
+            QCOMPARE(MessageBox::shown()[0].text, QStringLiteral("'x' is not a valid integer value."));
+            QVERIFY(!progressShown());
+            QCOMPARE(statisticForm->totalLabel->text(), QStringLiteral("Total: 20 Drawings"));
+            QCOMPARE(column(0), labels);
+            QCOMPARE(column(1).last(), QStringLiteral("5 x 8 1"));
+            QCOMPARE(column(2), QStringList(20, QString()));
+            QCOMPARE(statisticForm->grids[std::size_t(page)]->model()->rowCount(), 20);
+        }
     }
 
     void anUnreadableDrawingsFileLeavesThePageEmpty()

@@ -45,6 +45,83 @@ TEST(ConditionText, MemosReadBackIntoTheirDialog)
     EXPECT_THROW(readMemo(QStringLiteral("a|$xAND")), EConvertError);
 }
 
+TEST(ConditionText, LinesComeApartByTheirBrackets)
+{
+    const struct
+    {
+        const char *line;
+        int count;
+        QStringList expected; // the head, then the parts
+    } cases[] = {
+        {"Odd[1 2 3 ][1-2]", 2, {"Odd", "1 2 3 ", "1-2"}},
+        {"05[1 2][1 2 ][0-1]", 3, {"05", "1 2", "1 2 ", "0-1"}},
+        {" 0 3 [ 1 ][ 1-2 ]", 2, {" 0 3 ", " 1 ", " 1-2 "}}, // nothing trimmed
+        {"Odd[][1]", 2, {"Odd", "", "1"}},
+        {"no brackets", 2, {"", "", ""}},
+        // Without a further "[", the text after the last one is read again.
+        {"3 5[1 ]", 2, {"3 5", "1 ", "1 "}},
+        {"0-4[1 2", 2, {"0-4", "", ""}},
+        {"", 3, {"", "", "", ""}},
+    };
+    for (const auto &c : cases) {
+        const LineParts read = lineParts(QString::fromLatin1(c.line), c.count);
+        EXPECT_EQ(QStringList {read.head} + read.parts, c.expected) << c.line;
+    }
+}
+
+TEST(ConditionText, OlderRuleTextsShowAsTheirWords)
+{
+    EXPECT_EQ(shownRule(QStringLiteral("&&")), QStringLiteral("AND"));
+    EXPECT_EQ(shownRule(QStringLiteral("##")), QStringLiteral("OR"));
+    for (const QString &kept : {QStringLiteral("AND"), QStringLiteral(" &&"), QStringLiteral("1-2"), QString()})
+        EXPECT_EQ(shownRule(kept), kept);
+}
+
+TEST(ConditionText, DialogFflFilesAreCheckedWholeBeforeUse)
+{
+    TempFolder dir;
+    dir.write(QStringLiteral("good.Ffl"), "1 3-4\r\n0OR\r\nOdd[1 ][1]\r\n\r\n");
+    const DialogFfl good = readDialogFfl(dir.file(QStringLiteral("good.Ffl")), 5);
+    EXPECT_EQ(good.positions, (std::vector<int> {1, 3, 4}));
+    EXPECT_FALSE(good.ruleOn);
+    EXPECT_EQ(good.rule, QStringLiteral("OR"));
+    EXPECT_EQ(good.lines, (QStringList {QStringLiteral("Odd[1 ][1]"), QString()}));
+    // No positions and no lines are a list too.
+    dir.write(QStringLiteral("bare.Ffl"), "\r\n1\r\n");
+    const DialogFfl bare = readDialogFfl(dir.file(QStringLiteral("bare.Ffl")), 5);
+    EXPECT_TRUE(bare.positions.empty());
+    EXPECT_TRUE(bare.ruleOn);
+    EXPECT_TRUE(bare.rule.isEmpty());
+    EXPECT_TRUE(bare.lines.isEmpty());
+
+    const struct
+    {
+        const char *content;
+        const char *says;
+    } bad[] = {
+        {"", "the file is empty"},
+        {"1 2\r\n", "line 2"},
+        {"1 x\r\n1AND\r\n", "line 1 is not a list of positions"},
+        {"1  2\r\n1AND\r\n", "line 1 is not a list of positions"},
+        {"1 6\r\n1AND\r\n", "position 6"},
+        {"0\r\n1AND\r\n", "position 0"},
+        {"1 2\r\nAND\r\n", "line 2 does not begin with the digit"},
+        {"1 2\r\n\r\nOdd[1 ][1]\r\n", "line 2 does not begin with the digit"},
+    };
+    for (const auto &c : bad) {
+        dir.write(QStringLiteral("bad.Ffl"), c.content);
+        const std::optional<QString> message
+            = thrownMessage([&] { readDialogFfl(dir.file(QStringLiteral("bad.Ffl")), 5); });
+        ASSERT_TRUE(message.has_value()) << c.content;
+        EXPECT_TRUE(message->contains(dir.file(QStringLiteral("bad.Ffl")))) << message->toStdString();
+        EXPECT_TRUE(message->contains(QLatin1String(c.says))) << message->toStdString();
+    }
+    const QString missing = dir.file(QStringLiteral("missing.Ffl"));
+    const std::optional<QString> message = thrownMessage([&] { readDialogFfl(missing, 5); });
+    ASSERT_TRUE(message.has_value());
+    EXPECT_TRUE(message->contains(missing)) << message->toStdString();
+}
+
 TEST(ConditionText, HotColdMemosGiveTheirNumbersAndCounts)
 {
     struct Case

@@ -26,6 +26,9 @@ const QString HistoryCaption = QStringLiteral("Delete History Drawings");
 const QString HotColdCaption = QStringLiteral("Hot-Cold Filter");
 const QString FflFilter = QStringLiteral("Filter file(*.Ffl)|*.Ffl");
 
+// The statistics page of the hot and cold numbers.
+constexpr int HotColdPage = 3;
+
 // The face of the dialog's buttons.
 constexpr int ButtonColor = 15791348;
 
@@ -346,14 +349,10 @@ void Tadv3Form::loadBitBtnClick()
     if (!impOpenDialog.execute())
         return;
     // The whole file is checked before the dialog changes.
-    const ConditionText::FflFile file = ConditionText::readFfl(impOpenDialog.fileName(), false);
-    const std::vector<int> wanted = ParseNumberList(file.positions);
-    for (const int position : wanted) {
-        if (position < 1 || position > seposCheckList->count())
-            throw Exception(QStringLiteral("List index out of bounds (%1)").arg(position - 1));
-    }
+    const ConditionText::DialogFfl file
+        = ConditionText::readDialogFfl(impOpenDialog.fileName(), seposCheckList->count(), false);
     setAllTicks(false);
-    seposCheckList->tickPositions(wanted);
+    seposCheckList->tickPositions(file.positions);
     conListBox->clear();
     conListBox->addItems(file.lines);
     showTotal();
@@ -369,6 +368,6 @@ void Tadv3Form::RzBitBtn2Click()
 
 void Tadv3Form::StatisticBitBtnClick()
 {
-    if (showHotColdStatistics)
-        showHotColdStatistics();
+    if (openStatistics)
+        openStatistics(HotColdPage, 0);
 }

@@ -28,7 +28,8 @@ public:
 
     // What the opener hands over: the query and its row the dialog edits, the
     // lottery (drawn and bonus positions, highest number, drawings file and
-    // folder), the video tutorial's address, and what "Statistic" opens.
+    // folder), the video tutorial's address, and how the statistics window is
+    // shown on a page (with a divisor, 0 for none).
     DataQuery *filters = nullptr;
     int row = -1;
     int positions = 4;
@@ -37,7 +38,7 @@ public:
     QString drawingsFile;
     QString lotteryPath;
     QString videoTutorialUrl;
-    std::function<void()> showHotColdStatistics;
+    std::function<void(int page, int divisor)> openStatistics;
 
     // Pointed at a settings file before each use.
     IniFile RzRegIniFile;

@@ -336,6 +336,7 @@ void TstatisticForm::RefreshPage()
         query->open();
     };
     StatisticTable figures;
+    std::size_t rowsKept = 0; // the drawings a failed refresh leaves on the page
     try {
         query->close();
         query->setSql(QStringLiteral("delete from ") + table);
@@ -353,7 +354,17 @@ void TstatisticForm::RefreshPage()
             if (seposCheckList->item(i)->checkState() == Qt::Checked)
                 g_vStatPositions.push_back(seposCheckList->item(i)->text().toInt());
         }
-        figures = statisticCalculator(page)(rows, inputs());
+        try {
+            figures = statisticCalculator(page)(rows, inputs());
+        } catch (...) {
+            // Figures that cannot be made leave the page its drawings, without
+            // values; the failure is what the user is told of.
+            try {
+                writeStatisticTable(*query->connection(), g_sStatTable, drawingsOnly(rows, {}));
+                rowsKept = rows.size();
+            } catch (...) { }
+            throw;
+        }
         // The bar runs over the rows written, one step and repaint each.
         const ScopedForm<TprogresForm> progress(progresForm, this);
         progress->ProgressBar->setRange(0, int(figures.rows.size()));
@@ -363,7 +374,7 @@ void TstatisticForm::RefreshPage()
                             [&progress] { progress->step(); });
     } catch (...) {
         // The grids show what the table then holds.
-        totalLabel->setText(QStringLiteral("Total: 0 Drawings"));
+        totalLabel->setText(QStringLiteral("Total: %1 Drawings").arg(rowsKept));
         reopen();
         throw;
     }

@@ -368,10 +368,10 @@ TEST_F(DrawingsFilterDialog, TheTutorialOpensOnlyAWebAddressAndStatisticAsksTheO
     EXPECT_EQ(Shell::recorded()[0].target, QStringLiteral("https://example.com/tutorial"));
 
     QTest::mouseClick(dialog->StatisticBitBtn, Qt::LeftButton); // nobody asked: nothing
-    int asked = 0;
-    dialog->showHotColdStatistics = [&asked] { ++asked; };
+    QList<QPair<int, int>> asked;
+    dialog->openStatistics = [&asked](int page, int divisor) { asked.append({page, divisor}); };
     QTest::mouseClick(dialog->StatisticBitBtn, Qt::LeftButton);
-    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(asked, (QList<QPair<int, int>> {{3, 0}}));
 }
 
 } // namespace
