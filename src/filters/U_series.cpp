@@ -4,6 +4,8 @@
 #include "U_filters.h"
 #include "generalunit.h"
 
+#include <array>
+
 namespace {
 
 // The numbers of every drawing (at the positions, or all of them), one
@@ -38,7 +40,9 @@ private:
     {
         m_ends.reserve(std::size_t(drawings.size()));
         for (const QString &text : drawings) {
-            keep(ParseNumberList(trimmedText(text).toString()));
+            // A text without blanks at its ends is read as it is, uncopied.
+            const QStringView trimmed = trimmedText(text);
+            keep(ParseNumberList(trimmed.size() == text.size() ? text : trimmed.toString()));
             m_ends.push_back(m_numbers.size());
         }
     }
@@ -47,14 +51,30 @@ private:
     std::vector<std::size_t> m_ends;
 };
 
+// The decimal text of a value. Nearly every value is small: those share one
+// text each, so a series over thousands of drawings allocates no text per
+// drawing.
+QString valueText(int value)
+{
+    static const std::array<QString, 256> small = [] {
+        std::array<QString, 256> texts;
+        for (int v = 0; v < int(texts.size()); ++v)
+            texts[std::size_t(v)] = QString::number(v);
+        return texts;
+    }();
+    if (value >= 0 && value < int(small.size()))
+        return small[std::size_t(value)];
+    QString text;
+    return IntToText(value, text);
+}
+
 // The value text of measure(v) for every drawing.
 template<typename Measure> QStringList seriesOf(const DrawingNumbers &drawings, Measure measure)
 {
     QStringList values;
     values.reserve(qsizetype(drawings.size()));
-    QString text;
     for (std::size_t i = 0; i < drawings.size(); ++i)
-        values.append(IntToText(measure(drawings[i]), text));
+        values.append(valueText(measure(drawings[i])));
     return values;
 }
 
@@ -186,9 +206,8 @@ QStringList GetSameLastDrawnSeries(const QStringList &drawings, std::span<const 
 {
     const DrawingNumbers numbers(drawings, positions);
     QStringList values;
-    QString text;
     for (std::size_t k = 1; k < numbers.size(); ++k)
-        values.append(IntToText(measure::sameLastDrawn(numbers[k - 1], numbers[k]), text));
+        values.append(valueText(measure::sameLastDrawn(numbers[k - 1], numbers[k])));
     return values;
 }
 

@@ -2,6 +2,7 @@
 
 #include "DataQuery.h"
 #include "Exception.h"
+#include "U_DrawingFigures.h"
 #include "U_DrawingsFile.h"
 #include "U_SpreadFigures.h"
 
@@ -64,23 +65,23 @@ StatisticTable drawingsOnly(const std::vector<StatisticRow> &rows, const Statist
 
 StatisticCalculator statisticCalculator(int page)
 {
-    // The pages' own figures come with their calculators.
+    // One entry a page, in page order.
     static const std::array<StatisticCalculator, StatisticPageCount> calculators = {
-        nullptr, // 0
-        nullptr, // 1
-        nullptr, // 2
-        nullptr, // 3
-        nullptr, // 4
-        nullptr, // 5
-        CalcBeJoined, // 6
-        CalcSumA, // 7
-        CalcApart, // 8
-        CalcIntervalA, // 9
-        nullptr, // 10
-        CalcResidue, // 11
-        CalcMultiple, // 12
-        CalcAppearCount, // 13
-        CalcBeforeDrawings, // 14
+        CalcComprehensiveAnalyze, // Base
+        CalcDrawingsDistributing, // Drawings Distributing
+        CalcDrawingsNumber, // Drawings
+        CalcHotCold, // Hot-Cold
+        CalcOddEven, // Odd-Even
+        CalcBigSmall, // Highi-Low
+        CalcBeJoined, // Successive
+        CalcSumA, // Sum
+        CalcApart, // Distance
+        CalcIntervalA, // Range
+        CalcACA, // AC
+        CalcResidue, // Divided
+        CalcMultiple, // Multiple
+        CalcAppearCount, // Same The Time Appear Count Analyze
+        CalcBeforeDrawings, // Prior Drawings
     };
     const StatisticCalculator calculator
         = page >= 0 && page < StatisticPageCount ? calculators[std::size_t(page)] : nullptr;

@@ -63,6 +63,7 @@ struct StatisticTable
     QMap<int, QString> titles; // column titles that differ from the table's names
     QMap<int, int> widths; // column widths in pixels
     QSet<int> hidden; // columns the grid hides (their cells are still written)
+    QMap<int, int> colors; // font colours of whole columns, 0x00BBGGRR, below the page's own cell colours
 };
 
 // Figures the rows of a page: takes the drawings of the range and gives the

@@ -1,8 +1,10 @@
 #include "U_statistic.h"
 
 #include "Convert.h"
+#include "U_Frequency.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 
 namespace {
@@ -73,4 +75,28 @@ ValueDistribution valueDistribution(const QStringList &values)
          result.bars.empty() ? QString() : QString::asprintf("%.2f", double(sum) / double(result.bars.size())),
          QString()});
     return result;
+}
+
+std::vector<int> NumbersByFrequency(std::span<const std::vector<int>> drawings, std::span<const int> positions,
+                                    int maxNumber)
+{
+    const int count = std::clamp(maxNumber, 0, FrequencyMaxNumber) + 1;
+    // In ascending number order: the sort keeps that order among equal counts.
+    std::array<FrequencyPair, FrequencyMaxNumber + 1> pairs;
+    for (int n = 0; n < count; ++n)
+        pairs[std::size_t(n)] = {0, n};
+    for (const std::vector<int> &numbers : drawings) {
+        for (const int p : positions) {
+            if (p < 1 || std::size_t(p) > numbers.size())
+                continue;
+            const int n = numbers[std::size_t(p) - 1];
+            if (n >= 0 && n < count)
+                ++pairs[std::size_t(n)].Count;
+        }
+    }
+    SortFrequencyDesc(pairs.data(), count);
+    std::vector<int> ranked(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i)
+        ranked[std::size_t(i)] = pairs[std::size_t(i)].Number;
+    return ranked;
 }

@@ -1,5 +1,6 @@
 // Routines that tabulate a series of values: the frequency table of a list of
-// value texts, with its summary rows, and the bars of its chart.
+// value texts, with its summary rows, and the bars of its chart; and the
+// ranking of numbers by how often they were drawn.
 #pragma once
 
 #include "Exception.h"
@@ -8,6 +9,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <span>
 #include <vector>
 
 // One bar: a distinct value text and how many values are that text.
@@ -41,3 +43,16 @@ struct ValueDistribution
 // text, so "05" has a bar of its own but its row counts the "5"s. Without
 // values the table holds "Total" 0 and summary rows without figures.
 ValueDistribution valueDistribution(const QStringList &values);
+
+// The largest highest number that NumbersByFrequency ranks up to.
+inline constexpr int FrequencyMaxNumber = 80;
+
+// The numbers 0 to maxNumber ranked by how often they stand at the 1-based
+// positions of the drawings: the most frequent first, equal counts in
+// ascending order, numbers never drawn last. Every number of a game is
+// ranked, 0 included, so a digit game always gets all ten digits; maxNumber
+// is taken within 0 to FrequencyMaxNumber. A position outside a drawing's
+// numbers, and a number outside 0 to maxNumber, add nothing. Returns
+// maxNumber + 1 numbers.
+std::vector<int> NumbersByFrequency(std::span<const std::vector<int>> drawings, std::span<const int> positions,
+                                    int maxNumber);

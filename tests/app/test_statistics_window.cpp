@@ -5,6 +5,7 @@
 #include "MainWindowTest.h"
 #include "U_GridPrint.h"
 #include "U_ProgressForm.h"
+#include "U_StatisticCellDelegate.h"
 #include "U_StatisticForm.h"
 #include "U_StatisticGridRules.h"
 
@@ -14,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPdfWriter>
+#include <QProgressBar>
 #include <QTableView>
 #include <QTest>
 #include <QToolBar>
@@ -89,6 +91,22 @@ private:
         writeDrawings(QStringLiteral("New_York_Midday_Pick-4.dat"), lines);
     }
 
+    static QStringList titles(const QTableView *grid, int first, int last)
+    {
+        QStringList texts;
+        for (int c = first; c <= last; ++c)
+            texts.append(grid->model()->headerData(c, Qt::Horizontal).toString());
+        return texts;
+    }
+
+    static QList<int> columnRange(int first, int last)
+    {
+        QList<int> columns;
+        for (int c = first; c <= last; ++c)
+            columns.append(c);
+        return columns;
+    }
+
 private slots:
     void cleanup()
     {
@@ -117,8 +135,8 @@ private slots:
         for (int page = 1; page < StatisticPageCount; ++page) {
             statisticForm->RzPageControl->setCurrentIndex(page);
             QCOMPARE(g_sStatTable, statisticPages()[std::size_t(page)].table);
-            // The Same-time page has a row per number instead.
-            QCOMPARE(DataMod->tmpStatistic->recordCount(), page == 13 ? 9 : 20);
+            // Hot-Cold adds its closing row; the Same-time page has a row per number instead.
+            QCOMPARE(DataMod->tmpStatistic->recordCount(), page == 3 ? 21 : page == 13 ? 9 : 20);
         }
     }
 
@@ -344,6 +362,131 @@ private slots:
             QCOMPARE(column(2), QStringList(20, QString()));
             QCOMPARE(statisticForm->grids[std::size_t(page)]->model()->rowCount(), 20);
         }
+    }
+
+    // The pages that show the drawings title, colour, size and hide their
+    // grids' columns as their figures say, and every refresh starts afresh.
+    void theDrawingPagesSetUpTheirGrids()
+    {
+        frmMaim->action(QStringLiteral("ComprehensiveAnalyze1"))->trigger();
+        TstatisticForm *window = statisticForm;
+        QCOMPARE(hiddenColumns(window->comDBGridEh), (QList<int> {9, 10}));
+        QCOMPARE(window->comDBGridEh->columnWidth(1), 60);
+        QCOMPARE(titles(window->comDBGridEh, 0, 2),
+                 (QStringList {QStringLiteral("Date"), QStringLiteral("Numbers"), QStringLiteral("Odd")}));
+        QCOMPARE(column(22).first(), QStringLiteral("0"));
+
+        frmMaim->action(QStringLiteral("DrawingsDistributing1"))->trigger();
+        QTableView *distributing = window->distributingDBGridEh;
+        QCOMPARE(hiddenColumns(distributing), columnRange(42, 81));
+        QCOMPARE(distributing->columnWidth(1), 60);
+        QStringList digits;
+        for (int c = 2; c <= 41; ++c)
+            digits.append(QString::number((c - 2) % 10));
+        QCOMPARE(titles(distributing, 2, 41), digits);
+        QCOMPARE(titles(distributing, 0, 1), (QStringList {QStringLiteral("Date"), QStringLiteral("Numbers")}));
+        const auto *cells = qobject_cast<StatisticCellDelegate *>(distributing->itemDelegate());
+        QVERIFY(cells);
+        QCOMPARE(cells->columnColors().value(2), 128);
+        QCOMPARE(cells->columnColors().value(21), 32768);
+        QCOMPARE(cells->columnColors().value(22), 8388608);
+        QCOMPARE(cells->columnColors().value(41), 8421376);
+        // Each row shows its four digits, one in each block.
+        for (int row = 0; row < DataMod->tmpStatistic->recordCount(); ++row) {
+            const QStringList numbers = DataMod->tmpStatistic->value(row, 1).toString().split(u' ');
+            for (int b = 1; b <= 4; ++b) {
+                for (int d = 0; d <= 9; ++d) {
+                    const QString cell = DataMod->tmpStatistic->value(row, 10 * b - 8 + d).toString();
+                    QCOMPARE(cell, numbers[b - 1].toInt() == d ? QString::number(d) : QString());
+                }
+            }
+        }
+
+        // Position 2 unchecked: three numbers, the rest hidden.
+        frmMaim->action(QStringLiteral("DrawingsNumber1"))->trigger();
+        window->seposCheckList->item(1)->setCheckState(Qt::Unchecked);
+        QCOMPARE(hiddenColumns(window->drawingsDBGridEh), columnRange(5, 16));
+        QCOMPARE(window->drawingsDBGridEh->columnWidth(1), 60);
+        const QStringList numbers = column(1).last().split(u' ');
+        QCOMPARE((QStringList {column(2).last(), column(3).last(), column(4).last()}),
+                 (QStringList {numbers[0], numbers[2], numbers[3]}));
+
+        // Another page comes with the table's titles and its own columns.
+        frmMaim->action(QStringLiteral("OddEvenAnalyze1"))->trigger();
+        QCOMPARE(hiddenColumns(window->oddevenDBGridEh), QList<int>());
+        QCOMPARE(window->oddevenDBGridEh->columnWidth(1), 60);
+        QCOMPARE(titles(window->oddevenDBGridEh, 2, 2), QStringList {QStringLiteral("OddNumbers")});
+        QCOMPARE(column(8).first().size(), 3);
+        frmMaim->action(QStringLiteral("DrawingsDistributing1"))->trigger();
+        QCOMPARE(hiddenColumns(distributing), columnRange(42, 81));
+        QCOMPARE(titles(distributing, 2, 3), (QStringList {QStringLiteral("0"), QStringLiteral("1")}));
+    }
+
+    // Hot-Cold, asked for by its menu item, closes with the groups for the
+    // next drawing; its bar runs over every row written.
+    void theHotColdPageEndsWithTheNextDrawing()
+    {
+        frmMaim->action(QStringLiteral("BtnInsertImage"))->trigger();
+        struct BarPaints : QObject
+        {
+            QSet<int> values;
+            int maximum = -1;
+            bool eventFilter(QObject *watched, QEvent *event) override
+            {
+                if (event->type() == QEvent::Paint && progresForm && watched == progresForm->ProgressBar) {
+                    values.insert(progresForm->ProgressBar->value());
+                    maximum = progresForm->ProgressBar->maximum();
+                }
+                return false;
+            }
+        } paints;
+        qApp->installEventFilter(&paints);
+        frmMaim->action(QStringLiteral("HotColdAnalyze1"))->trigger();
+        qApp->removeEventFilter(&paints);
+        QVERIFY(!progresForm);
+        QCOMPARE(statisticForm->RzPageControl->currentIndex(), 3);
+        QCOMPARE(statisticForm->totalLabel->text(), QStringLiteral("Total: 20 Drawings"));
+        QCOMPARE(DataMod->tmpStatistic->recordCount(), 21);
+        QCOMPARE(column(0).last(), QStringLiteral("Next Drawing"));
+        QCOMPARE(column(1).last(), QStringLiteral(" ============== "));
+        QCOMPARE(column(5).last(), QStringLiteral("0"));
+        QCOMPARE(column(2).first(), QStringLiteral("0"));
+        QCOMPARE(column(2)[1], QStringLiteral("0"));
+        QCOMPARE(column(2)[2].split(u' ').size(), 3);
+        QCOMPARE(column(4)[2].split(u' ').size(), 4);
+        // Every row's numbers fall into the groups, 0 included.
+        for (int row = 2; row < 20; ++row)
+            QCOMPARE(column(5)[row].toInt() + column(6)[row].toInt() + column(7)[row].toInt(), 4);
+        QTableView *grid = statisticForm->hotcoldDBGridEh;
+        QCOMPARE((QList<int> {grid->columnWidth(1), grid->columnWidth(2), grid->columnWidth(3), grid->columnWidth(4)}),
+                 (QList<int> {60, 270, 270, 270}));
+        QCOMPARE(paints.maximum, 21);
+        QVERIFY2(paints.values.size() >= 21, qPrintable(QString::number(paints.values.size())));
+        QVERIFY(paints.values.contains(21));
+    }
+
+    // A drawing that cannot be read leaves the page without values and says why.
+    void anUnreadableDrawingLeavesThePageWithoutValues()
+    {
+        QStringList lines;
+        for (int i = 1; i <= 25; ++i)
+            lines.append(QStringLiteral("1/%1/2026 %2 0 1 2").arg(i).arg(i % 10));
+        lines[20] = QStringLiteral("1/21/2026 1 x 3 4");
+        writeDrawings(QStringLiteral("New_York_Midday_Pick-4.dat"), lines);
+        MessageBox::clearShown();
+        // The window opens on the Base page, which meets the drawing first.
+        frmMaim->action(QStringLiteral("OddEvenAnalyze1"))->trigger();
+        QCOMPARE(MessageBox::shown().size(), 2);
+        for (const auto &shown : MessageBox::shown())
+            QCOMPARE(shown.text, QStringLiteral("'x' is not a valid integer value."));
+        QCOMPARE(statisticForm->RzPageControl->currentIndex(), 4);
+        QVERIFY(!progresForm);
+        QCOMPARE(DataMod->tmpStatistic->recordCount(), 20);
+        QCOMPARE(column(2), QStringList(20, QString()));
+        // A range without it fills the page again.
+        statisticForm->toComboBox->setCurrentIndex(19);
+        QCOMPARE(DataMod->tmpStatistic->recordCount(), 15);
+        QCOMPARE(column(2).first(), QStringLiteral("01 "));
     }
 
     void anUnreadableDrawingsFileLeavesThePageEmpty()

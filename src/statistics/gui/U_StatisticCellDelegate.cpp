@@ -21,7 +21,10 @@ void StatisticCellDelegate::initStyleOption(QStyleOptionViewItem *option, const 
     }
     // The stored text, not the display text: a locale could reformat numbers.
     const QString text = index.data(Qt::DisplayRole).toString();
-    if (const std::optional<int> color = statisticCellFontColor(m_page, index.column(), text, m_positions)) {
+    std::optional<int> color = statisticCellFontColor(m_page, index.column(), text, m_positions);
+    if (!color && m_columnColors.contains(index.column()))
+        color = m_columnColors.value(index.column());
+    if (color) {
         option->palette.setColor(QPalette::Text, fromWinColor(*color));
         option->palette.setColor(QPalette::HighlightedText, fromWinColor(*color));
     }

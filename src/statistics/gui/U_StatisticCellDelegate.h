@@ -1,8 +1,10 @@
 // The cell painting of the statistics grids: the focused cell's background
 // and the font colour of a cell by its value, as the page's rules in
-// U_StatisticGridRules.h say. Everything else is the default painting.
+// U_StatisticGridRules.h say, over the font colours that a page's figures
+// give whole columns. Everything else is the default painting.
 #pragma once
 
+#include <QMap>
 #include <QStyledItemDelegate>
 
 class StatisticCellDelegate : public QStyledItemDelegate
@@ -16,6 +18,9 @@ public:
     int page() const { return m_page; }
     int positions() const { return m_positions; }
     void setPositions(int positions) { m_positions = positions; }
+    // Font colours of whole columns (0x00BBGGRR); a colour by value wins.
+    const QMap<int, int> &columnColors() const { return m_columnColors; }
+    void setColumnColors(const QMap<int, int> &colors) { m_columnColors = colors; }
 
 protected:
     void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override;
@@ -23,4 +28,5 @@ protected:
 private:
     int m_page;
     int m_positions;
+    QMap<int, int> m_columnColors;
 };

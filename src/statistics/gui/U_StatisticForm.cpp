@@ -406,6 +406,8 @@ void TstatisticForm::adjustGrid(int page, const StatisticTable &figures)
         grid->setColumnWidth(it.key(), it.value());
     for (const int column : figures.hidden)
         grid->setColumnHidden(column, true);
+    if (auto *cells = qobject_cast<StatisticCellDelegate *>(grid->itemDelegate()))
+        cells->setColumnColors(figures.colors);
     if (page == RangePage) {
         for (int column = 2; column < model->columnCount(); ++column) {
             if (model->headerData(column, Qt::Horizontal).toString().startsWith(QLatin1String("Tmp")))

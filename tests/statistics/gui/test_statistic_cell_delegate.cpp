@@ -28,11 +28,13 @@ struct Painted
 };
 
 // One cell of `text` in `column`, painted by the page's delegate on white.
-Painted paintCell(int page, int positions, int column, const QString &text, QStyle::State state)
+Painted paintCell(int page, int positions, int column, const QString &text, QStyle::State state,
+                  const QMap<int, int> &columnColors = {})
 {
     QStandardItemModel model(1, column + 1);
     model.setItem(0, column, new QStandardItem(text));
     StatisticCellDelegate delegate(page, positions);
+    delegate.setColumnColors(columnColors);
 
     QImage image(120, 40, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -70,6 +72,7 @@ TEST(StatisticCellDelegate, PaintsTheFocusedCellAndTheValueColour)
         QString text;
         QStyle::State state;
         int background, textColour;
+        QMap<int, int> columnColors = {};
     };
     const std::vector<Case> cases = {
         {"Sum: 3 in teal", 7, 4, 2, QStringLiteral("3"), {}, White, 8421376},
@@ -82,9 +85,29 @@ TEST(StatisticCellDelegate, PaintsTheFocusedCellAndTheValueColour)
         {"Base: no integer is maroon", 0, 4, 5, QStringLiteral("x"), {}, White, 128},
         {"Distributing: maroon for three positions", 1, 3, 4, QStringLiteral("2"), {}, White, 128},
         {"Distributing: nothing for four", 1, 4, 4, QStringLiteral("2"), {}, White, StatisticGridFontColor},
+        {"Distributing: a block's colour", 1, 4, 14, QStringLiteral("2"), {}, White, 32768, {{14, 32768}}},
+        {"Distributing: a block's colour past maroon", 1, 3, 12, QStringLiteral("0"), {}, White, 32768, {{12, 32768}}},
+        {"Sum: a colour by value wins over the column's",
+         7,
+         4,
+         2,
+         QStringLiteral("3"),
+         {},
+         White,
+         8421376,
+         {{2, 32768}}},
+        {"Sum: the column's colour where no value gives one",
+         7,
+         4,
+         2,
+         QStringLiteral("7"),
+         {},
+         White,
+         32768,
+         {{2, 32768}}},
     };
     for (const Case &c : cases) {
-        const Painted painted = paintCell(c.page, c.positions, c.column, c.text, c.state);
+        const Painted painted = paintCell(c.page, c.positions, c.column, c.text, c.state, c.columnColors);
         EXPECT_EQ(painted.background, c.background) << c.name;
         EXPECT_TRUE(painted.hasText(c.textColour)) << c.name;
     }
