@@ -14,11 +14,7 @@ struct HotColdNumbers
     QString cold; // the least frequent first
 };
 
-// Every number from 0 to maxNumber, the most frequent at the positions first.
-std::vector<int> hotColdRanking(const std::vector<std::vector<int>> &drawings, const std::vector<int> &positions,
-                                int maxNumber);
-
-// The groups of maxNumber / 3 numbers each, written with two digits below 10
-// and joined by blanks. Every line is read as a number list once its outer
-// blanks are gone; throws EConvertError for the first that is none.
+// The groups of maxNumber / 3 numbers each from the ranking of the numbers
+// 0 to maxNumber, written with two digits below 10 and joined by blanks. Every line is read as a number list once its
+// outer blanks are gone; throws EConvertError for the first that is none.
 HotColdNumbers hotColdNumbers(const QStringList &drawingLines, const std::vector<int> &positions, int maxNumber);

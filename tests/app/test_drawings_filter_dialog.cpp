@@ -285,10 +285,11 @@ private slots:
                             DataMod->QueTickets->text(row, QStringLiteral("Tag")));
         const QMap<QString, QString> expected = {
             {"1 2 3 4", "x"}, // a past drawing
-            {"1 5 6 7", ""}, // one hot number, no cold one
+            {"1 5 6 7", " "}, // one hot number, no cold one
             {"4 5 6 7", "x"}, // no hot number
             {"1 2 0 4", "x"}, // a cold number
-            {"3 3 5 5", ""},  {"1 7 8 9", "x"}, // a past drawing, and cold numbers
+            {"3 3 5 5", " "}, // hot numbers twice, no cold one
+            {"1 7 8 9", "x"}, // a past drawing, and cold numbers
         };
         QCOMPARE(verdicts, expected);
     }
