@@ -32,7 +32,6 @@ namespace {
 // stay disabled rather than do nothing.
 const char *const PendingCommands[] = {
     // main menu and toolbar
-    "ChartGraph1",
     "CheckWinning1",
     "AddBounsNumber1",
     "PrintTickets2",
@@ -44,10 +43,6 @@ const char *const PendingCommands[] = {
     "AddBonusNumber1",
     "PrintTickets1",
     // buttons
-    "gensteRzBitBtn",
-    "RzBitBtn15",
-    "RzBitBtn16",
-    "RzBitBtn17",
     "RzBitBtn5",
     "RzBitBtn11",
     "RzBitBtn13",

@@ -8,7 +8,8 @@
 // U_MainTickets.cpp (generation, the page view and the ticket commands),
 // U_MainFilterEdit.cpp (the filter grids, the condition dialogs and default
 // conditions), U_MainFiltering.cpp (the filtering run), U_MainProject.cpp
-// (filter sets and projects) and U_MainStatistics.cpp (the statistics window).
+// (filter sets and projects) and U_MainStatistics.cpp (the statistics window,
+// its chart and the filter assistant).
 #pragma once
 
 #include "FileDialog.h"
@@ -23,6 +24,7 @@
 #include <optional>
 #include <vector>
 
+struct AssistantRequest;
 class DigitButton;
 class QAbstractButton;
 class QLineEdit;
@@ -100,6 +102,8 @@ public:
     void ClearFiltersValue1Click();
     // The ellipsis of the condition editor: the condition dialog of the row.
     void condDBEditEhEditButtons0Click();
+    // A double click on a base filter: the filter assistant on its kind.
+    void DBGridEhFBaseDblClick(const QModelIndex &index);
 
     // Selection panel ("Standard" tab). A digit button's click toggles it;
     // each row has its own handler of the same behaviour.
@@ -180,6 +184,19 @@ public:
     // page selected (-1: the page it shows); a divisor (3 to 10) is set in
     // its Divided page first. The main window owns it, whoever asks.
     void openStatistics(int page, int divisor = 0);
+    // "Chart/Graph": the chart of the selected column of the page on screen;
+    // a new window charts column 2 of its first page.
+    void ChartGraph1Click();
+
+    // The filter assistant, modal over the request's owner (this window when
+    // none), on the current lottery's drawings; returns when it has closed.
+    void openFilterAssistant(const AssistantRequest &request);
+    // The analysis buttons of the selection panel's rows: the digit of that
+    // position in past drawings.
+    void gensteRzBitBtnClick();
+    void RzBitBtn15Click();
+    void RzBitBtn16Click();
+    void RzBitBtn17Click();
 
     // The filtering run and its report.
     void BitBtnFilteringClick();
@@ -249,6 +266,7 @@ private:
     void bindTicketView();
     void bindTicketCommands();
     void bindStatisticsCommands();
+    void analysePosition(int button);
     void bindFilteringCommands();
     void bindProjectCommands();
     void emptyTicketsTable();

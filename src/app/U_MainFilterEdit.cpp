@@ -9,6 +9,7 @@
 #include "MessageBox.h"
 #include "ScopedForm.h"
 #include "U_Adv3Form.h"
+#include "U_AssistantRequest.h"
 #include "U_BaseFilters.h"
 #include "U_ConditionText.h"
 #include "U_DataMod.h"
@@ -97,6 +98,9 @@ void TfrmMaim::bindFilterGrids()
         connect(grid->horizontalScrollBar(), &QScrollBar::valueChanged, this, &TfrmMaim::placeConditionEditor);
         connect(grid->horizontalHeader(), &QHeaderView::sectionResized, this, &TfrmMaim::placeConditionEditor);
     }
+
+    connect(DBGridEhFBase, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex &index) { runCommand([&] { DBGridEhFBaseDblClick(index); }); });
 
     connect(RzPageControl2, &QTabWidget::currentChanged, this, [this] {
         // The editor stands on the page that was entered last.
@@ -333,6 +337,7 @@ void TfrmMaim::condDBEditEhEditButtons0Click()
         dialog->positions = g_iPositions;
         dialog->bonusCount = g_iBonusCount;
         dialog->videoTutorialUrl = WatchVideoTutorialurl;
+        dialog->openAssistant = [this](const AssistantRequest &request) { openFilterAssistant(request); };
         if (tag >= 41 && tag <= 44)
             dialog->seposCheckList->setEnabled(false);
         dialog->setWindowTitle(dialog->windowTitle() + QStringLiteral(": ")
@@ -344,6 +349,23 @@ void TfrmMaim::condDBEditEhEditButtons0Click()
     condDBEditEh->setReadOnly(true);
     condDBEditEh->hide();
     placeConditionEditor();
+}
+
+void TfrmMaim::DBGridEhFBaseDblClick(const QModelIndex &index)
+{
+    DataQuery *filters = DataMod->QueFilters;
+    if (!index.isValid() || index.row() >= filters->recordCount())
+        return;
+    AssistantRequest request;
+    request.owner = this;
+    // A tag that is no number is refused before anything opens.
+    request.conditionTag = StrToInt(filters->text(index.row(), QStringLiteral("Condition_Tag")));
+    request.captionSuffix = QStringLiteral(" - ") + filters->text(index.row(), QStringLiteral("Condition_Caption"));
+    QList<QPair<QString, bool>> positions;
+    for (int n = 1; n <= g_iPositions + g_iBonusCount; ++n)
+        positions.append({QString::number(n), n <= g_iPositions});
+    request.positions = positions;
+    openFilterAssistant(request);
 }
 
 namespace {
@@ -366,6 +388,7 @@ void TfrmMaim::openAdv1Dialog(int row, int tag)
 {
     const ScopedForm<Tadv1Form> dialog(adv1Form, this);
     prepareListDialog(dialog.get(), row, WatchVideoTutorialurl);
+    dialog->openAssistant = [this](const AssistantRequest &request) { openFilterAssistant(request); };
     dialog->prepareKind(tag);
     // A memo whose rule part cannot be read is reported, and the dialog is not shown.
     dialog->loadMemo(DataMod->QueFilters->text(row, QStringLiteral("Condition_Memo")));
@@ -376,6 +399,7 @@ void TfrmMaim::openAdv2Dialog(int row, int tag)
 {
     const ScopedForm<Tadv2Form> dialog(adv2Form, this);
     prepareListDialog(dialog.get(), row, WatchVideoTutorialurl);
+    dialog->openAssistant = [this](const AssistantRequest &request) { openFilterAssistant(request); };
     dialog->openStatistics = [this](int page, int divisor) { openStatistics(page, divisor); };
     dialog->prepareKind(tag);
     dialog->loadMemo(DataMod->QueFilters->text(row, QStringLiteral("Condition_Memo")));

@@ -1,11 +1,18 @@
-// The statistics window's openers: the toolbar's "Statistics" and the menu
-// entries of its pages. The window exists at most once and belongs to the
-// main window, so that it outlives a dialog that asked for it.
+// The statistics window's openers: the toolbar's "Statistics", the menu
+// entries of its pages and "Chart/Graph". The window exists at most once and
+// belongs to the main window, so that it outlives a dialog that asked for it.
+// Also the one opener of the filter assistant, which the selection panel's
+// analysis buttons, the base filter grid and the condition dialogs use.
 
 #include "Command.h"
+#include "ScopedForm.h"
+#include "U_AssistantFilter.h"
+#include "U_AssistantRequest.h"
 #include "U_Globals.h"
 #include "U_Main.h"
 #include "U_StatisticForm.h"
+
+#include <algorithm>
 
 void TfrmMaim::bindStatisticsCommands()
 {
@@ -26,6 +33,13 @@ void TfrmMaim::bindStatisticsCommands()
         {"MultipleAnalyze1", &TfrmMaim::MultipleAnalyze1Click},
         {"SameTheTimeAppearCountAnalyze1", &TfrmMaim::SameTheTimeAppearCountAnalyze1Click},
         {"DraingsAnalyze1", &TfrmMaim::DraingsAnalyze1Click},
+        {"ChartGraph1", &TfrmMaim::ChartGraph1Click},
+    });
+    bindButtons({
+        {gensteRzBitBtn, &TfrmMaim::gensteRzBitBtnClick},
+        {RzBitBtn15, &TfrmMaim::RzBitBtn15Click},
+        {RzBitBtn16, &TfrmMaim::RzBitBtn16Click},
+        {RzBitBtn17, &TfrmMaim::RzBitBtn17Click},
     });
 }
 
@@ -144,4 +158,76 @@ void TfrmMaim::SameTheTimeAppearCountAnalyze1Click()
 void TfrmMaim::DraingsAnalyze1Click()
 {
     openStatistics(14);
+}
+
+void TfrmMaim::ChartGraph1Click()
+{
+    // An open window charts what is selected there and stays where it is.
+    if (g_bStatisticOpen && statisticForm) {
+        statisticForm->BtnInsertImageClick();
+        return;
+    }
+    openStatistics(-1);
+    TstatisticForm::selectColumn(statisticForm->comDBGridEh, 2);
+    statisticForm->BtnInsertImageClick();
+}
+
+void TfrmMaim::openFilterAssistant(const AssistantRequest &request)
+{
+    TassistantfilterForm::Lottery lottery;
+    lottery.drawingsFile = g_sDrawingsFile;
+    lottery.positions = g_iPositions;
+    lottery.maxNumber = g_iMaxNumber;
+    lottery.programFolder = g_sAppPath;
+    const ScopedForm<TassistantfilterForm> form(assistantfilterForm, lottery,
+                                                request.owner ? request.owner : static_cast<QWidget *>(this));
+    if (request.positions)
+        form->setPositionItems(*request.positions);
+    else
+        form->hidePositions();
+    form->ConditionTag = request.conditionTag;
+    if (request.entry) {
+        ConditionEntryInputs entry;
+        entry.subKind = request.entry->subKind;
+        entry.rangeLow = request.entry->rangeLow;
+        entry.rangeHigh = request.entry->rangeHigh;
+        entry.numbers = request.entry->numbers;
+        entry.residueItems = request.entry->residueItems;
+        form->conditionEntry = entry;
+    }
+    form->setWindowTitle(form->windowTitle() + request.captionSuffix);
+    form->exec();
+}
+
+void TfrmMaim::analysePosition(int button)
+{
+    // In a game of three positions the first row is the hundreds digit; the
+    // fourth row, hidden there, stays the units.
+    const int code
+        = g_iPositions == 3 ? std::min(HundredPlaceCode + button - 1, UnitsPlaceCode) : ThousandPlaceCode + button - 1;
+    AssistantRequest request;
+    request.owner = this;
+    request.conditionTag = code;
+    request.captionSuffix = QStringLiteral(" - Position %1").arg(button);
+    openFilterAssistant(request);
+}
+
+void TfrmMaim::gensteRzBitBtnClick()
+{
+    analysePosition(1);
+}
+
+void TfrmMaim::RzBitBtn15Click()
+{
+    analysePosition(2);
+}
+
+void TfrmMaim::RzBitBtn16Click()
+{
+    analysePosition(3);
+}
+
+void TfrmMaim::RzBitBtn17Click()
+{
+    analysePosition(4);
 }

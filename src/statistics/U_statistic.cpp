@@ -3,6 +3,8 @@
 #include "Convert.h"
 #include "U_Frequency.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -19,22 +21,29 @@ QString share(int count, qsizetype total)
     return QString::fromLatin1(text, length);
 }
 
+// The distinct texts with how often each occurs, in byte order. QString
+// compares UTF-16 units, which orders digits, signs and letters as their
+// bytes do. Counted in a hash first: a long series holds few distinct values.
+std::vector<std::pair<QString, int>> countedTexts(const QStringList &values)
+{
+    QHash<QString, int> counts;
+    for (const QString &value : values)
+        ++counts[value];
+    std::vector<std::pair<QString, int>> result;
+    result.reserve(std::size_t(counts.size()));
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        result.emplace_back(it.key(), it.value());
+    std::sort(result.begin(), result.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    return result;
+}
+
 } // namespace
 
 ValueDistribution valueDistribution(const QStringList &values)
 {
-    // QString compares UTF-16 units, which orders digits, signs and letters
-    // as their bytes do.
-    QStringList sorted = values;
-    std::sort(sorted.begin(), sorted.end());
     ValueDistribution result;
-    for (qsizetype i = 0; i < sorted.size();) {
-        qsizetype j = i + 1;
-        while (j < sorted.size() && sorted[j] == sorted[i])
-            ++j;
-        result.bars.push_back({sorted[i], int(j - i)});
-        i = j;
-    }
+    for (auto &[text, count] : countedTexts(values))
+        result.bars.push_back({std::move(text), count});
     const auto countOf = [&result](const QString &text) {
         const auto bar = std::lower_bound(result.bars.begin(), result.bars.end(), text,
                                           [](const DistributionBar &b, const QString &t) { return b.label < t; });
@@ -74,6 +83,55 @@ ValueDistribution valueDistribution(const QStringList &values)
         {QStringLiteral("Average"),
          result.bars.empty() ? QString() : QString::asprintf("%.2f", double(sum) / double(result.bars.size())),
          QString()});
+    return result;
+}
+
+ColumnDistribution columnDistribution(const QStringList &labels, const QStringList &cells)
+{
+    ColumnDistribution result;
+    QStringList values;
+    for (qsizetype k = 0; k < cells.size(); ++k) {
+        if (cells[k].isEmpty())
+            continue;
+        result.points.push_back({int(k), StrToIntDef(cells[k], 0), labels.value(k)});
+        values.append(cells[k]);
+    }
+    if (values.isEmpty())
+        return result;
+
+    qint64 total = 0;
+    qint64 sum = 0;
+    int distinct = 0;
+    int maxCount = 0;
+    int minCount = 0;
+    QString maxText, minText;
+    int maxValue = 0;
+    int minValue = 0;
+    for (const auto &[text, count] : countedTexts(values)) {
+        const int v = StrToIntDef(text, 0);
+        // Texts come in byte order: among equal values the first one stays.
+        if (distinct == 0 || v > maxValue) {
+            maxValue = v;
+            maxText = text;
+        }
+        if (distinct == 0 || v < minValue) {
+            minValue = v;
+            minText = text;
+        }
+        maxCount = distinct == 0 ? count : std::max(maxCount, count);
+        minCount = distinct == 0 ? count : std::min(minCount, count);
+        total += count;
+        sum += v;
+        ++distinct;
+        result.rows.push_back({text, QString::number(count), share(count, values.size())});
+    }
+    result.rows.push_back({QStringLiteral("Total"), QString::number(total), QStringLiteral("100%")});
+    result.rows.push_back({QStringLiteral("Max Frequency"), QString::number(maxCount), QString()});
+    result.rows.push_back({QStringLiteral("Min Frequency"), QString::number(minCount), QString()});
+    result.rows.push_back({QStringLiteral("Max"), maxText, QString()});
+    result.rows.push_back({QStringLiteral("Min"), minText, QString()});
+    result.rows.push_back(
+        {QStringLiteral("Average"), QString::asprintf("%.2f", double(sum) / double(distinct)), QString()});
     return result;
 }
 

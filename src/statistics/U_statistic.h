@@ -1,6 +1,7 @@
 // Routines that tabulate a series of values: the frequency table of a list of
-// value texts, with its summary rows, and the bars of its chart; and the
-// ranking of numbers by how often they were drawn.
+// value texts, with its summary rows, and the bars of its chart; the ranking
+// of numbers by how often they were drawn; and the line chart and frequency
+// table of one column of a statistics page.
 #pragma once
 
 #include "Exception.h"
@@ -56,3 +57,26 @@ inline constexpr int FrequencyMaxNumber = 80;
 // maxNumber + 1 numbers.
 std::vector<int> NumbersByFrequency(std::span<const std::vector<int>> drawings, std::span<const int> positions,
                                     int maxNumber);
+
+// One point of a column's line chart: the row's index, its cell read as an
+// integer (0 for a text that is none) and the row's label.
+struct ColumnPoint
+{
+    int x;
+    int y;
+    QString label;
+    bool operator==(const ColumnPoint &) const = default;
+};
+
+struct ColumnDistribution
+{
+    std::vector<ColumnPoint> points; // one per non-empty cell
+    std::vector<DistributionRow> rows; // empty when no cell holds a text
+};
+
+// A column of cells, with the labels of their rows: an empty cell adds no
+// point but keeps its index. Unlike valueDistribution, a row shows the cell
+// text itself and counts the cells of exactly that text; shares are of the
+// non-empty cells; "Max" and "Min" are texts, the first in byte order among
+// equal values. Without a non-empty cell there are no rows at all.
+ColumnDistribution columnDistribution(const QStringList &labels, const QStringList &cells);

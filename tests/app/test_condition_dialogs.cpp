@@ -110,7 +110,7 @@ private slots:
             QCOMPARE(dialog->windowTitle(), QStringLiteral("Base Filters: Number Sum"));
             QCOMPARE(dialog->filterEdit->text(), field(6, QStringLiteral("Condition")));
             QVERIFY(dialog->seposCheckList->isEnabled());
-            QVERIFY(!dialog->RzBitBtn1->isEnabled());
+            QVERIFY(dialog->RzBitBtn1->isEnabled());
             dialog->filterEdit->setText(QStringLiteral(" 1-2 5 "));
             dialog->seposCheckList->item(1)->setCheckState(Qt::Unchecked);
             QTest::mouseClick(dialog->BitBtnOk, Qt::LeftButton);
@@ -257,7 +257,7 @@ private slots:
                 for (QWidget *control : std::initializer_list<QWidget *> {dialog->fconditionEdit, dialog->tjLabel,
                                                                           dialog->Label4, dialog->assitBtn})
                     QCOMPARE(control->isVisible(), condition);
-                QVERIFY(!dialog->assitBtn->isEnabled());
+                QVERIFY(dialog->assitBtn->isEnabled());
                 QCOMPARE(dialog->seposCheckList->tickedText(), QStringLiteral("1 2 3 4"));
                 QVERIFY(dialog->ComboRight->isEnabled());
                 QCOMPARE(dialog->ComboRight->currentText(), QStringLiteral("AND"));

@@ -58,6 +58,7 @@ TEST_F(ProgramFolderTest, FreshBuildOpensWithEveryTableInItsColumnOrder)
         {QStringLiteral("FilterReport"),
          {QStringLiteral("Report_No"), QStringLiteral("Report_Name"), QStringLiteral("Report_Count")}},
         {QStringLiteral("tmp"), {QStringLiteral("Value"), QStringLiteral("Count"), QStringLiteral("Share")}},
+        {QStringLiteral("tmpDrawings"), {QStringLiteral("Date"), QStringLiteral("Numbers")}},
     };
     for (const auto &[table, columns] : tables) {
         data.tmpQuery->setSql(QStringLiteral("select * from ") + table);

@@ -1,6 +1,7 @@
 #include "U_BaseFilters.h"
 
 #include "Command.h"
+#include "Convert.h"
 #include "DataQuery.h"
 #include "Shell.h"
 #include "WinColor.h"
@@ -30,8 +31,6 @@ TbasefiltersForm::TbasefiltersForm(QWidget *owner)
     for (QPushButton *button : {RzBitBtn1, RzBitBtn2, BitBtnOk, BitBtnCnacel})
         button->setStyleSheet(face);
     RzBitBtn2->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
-    // The assistant comes with the filter assistant window.
-    RzBitBtn1->setEnabled(false);
     connect(BitBtnOk, &QPushButton::clicked, this, [this] { runCommand([this] { BitBtnOkClick(); }); });
     connect(BitBtnCnacel, &QPushButton::clicked, this, [this] { runCommand([this] { BitBtnCnacelClick(); }); });
     connect(RzBitBtn1, &QPushButton::clicked, this, [this] { runCommand([this] { RzBitBtn1Click(); }); });
@@ -61,6 +60,7 @@ bool TbasefiltersForm::eventFilter(QObject *watched, QEvent *event)
 
 void TbasefiltersForm::FormShow()
 {
+    RzBitBtn1->setEnabled(bool(openAssistant));
     const QString included = filters ? filters->text(row, QStringLiteral("IncludePos")).trimmed() : QString();
     // An empty list of positions means the drawn ones.
     seposCheckList->setPositions(positions + bonusCount, included.isEmpty() ? positions : 0);
@@ -84,7 +84,27 @@ void TbasefiltersForm::BitBtnCnacelClick()
 
 void TbasefiltersForm::RzBitBtn1Click()
 {
-    // Opened by the filter assistant, when there is one.
+    if (!openAssistant)
+        return;
+    const int tag = StrToInt(filters->text(row, QStringLiteral("Condition_Tag")));
+    AssistantRequest request;
+    request.owner = this;
+    if (tag >= 41 && tag <= 44) {
+        // A place digit is analysed by its place code (100 thousands to 103
+        // units), whatever the game: the hundreds of a 3-digit game are its first digit.
+        static const char *const places[] = {" - Thousand", " - Hundred", " - Ten", " - Units"};
+        request.conditionTag = 100 + tag - 41;
+        request.captionSuffix = QString::fromLatin1(places[tag - 41]);
+    } else {
+        request.conditionTag = tag;
+        request.captionSuffix = QStringLiteral(" - ") + filters->text(row, QStringLiteral("Condition_Caption"));
+        // The ticks as they stand, stored or not.
+        QList<QPair<QString, bool>> items;
+        for (int i = 0; i < seposCheckList->count(); ++i)
+            items.append({seposCheckList->item(i)->text(), seposCheckList->item(i)->checkState() == Qt::Checked});
+        request.positions = items;
+    }
+    openAssistant(request);
 }
 
 void TbasefiltersForm::RzBitBtn2Click()

@@ -2,6 +2,7 @@
 // the current row of the filters query, stored by Ok.
 #pragma once
 
+#include "U_AssistantRequest.h"
 #include "ui_U_BaseFilters.h"
 
 #include <QDialog>
@@ -21,6 +22,8 @@ public:
     int positions = 4;
     int bonusCount = 0;
     QString videoTutorialUrl;
+    // Opens the filter assistant; without it the Assistant button is disabled.
+    AssistantOpener openAssistant;
 
     void FormShow();
     void BitBtnOkClick();

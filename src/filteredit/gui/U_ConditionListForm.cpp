@@ -1,5 +1,6 @@
 #include "U_ConditionListForm.h"
 
+#include "Convert.h"
 #include "DataQuery.h"
 #include "MessageBox.h"
 #include "ScopedForm.h"
@@ -75,6 +76,8 @@ void ConditionListForm::showEvent(QShowEvent *event)
 
 void ConditionListForm::FormShow()
 {
+    if (m_assistantButton)
+        m_assistantButton->setEnabled(bool(openAssistant));
     const QString included = filters ? filters->text(row, QStringLiteral("IncludePos")).trimmed() : QString();
     // An empty list of positions means the drawn ones.
     m_controls.seposCheckList->setPositions(positions + bonusCount, included.isEmpty() ? positions : 0);
@@ -83,6 +86,24 @@ void ConditionListForm::FormShow()
     // Last, so that a list that cannot be read leaves nothing else undone.
     if (!included.isEmpty())
         m_controls.seposCheckList->tickPositions(ParseNumberList(included));
+}
+
+void ConditionListForm::openAssistantOn(const AssistantDialogEntry &entry)
+{
+    if (!openAssistant)
+        return;
+    AssistantRequest request;
+    request.owner = this;
+    request.conditionTag = StrToInt(filters->text(row, QStringLiteral("Condition_Tag")));
+    request.captionSuffix = QStringLiteral(" - ") + filters->text(row, QStringLiteral("Condition_Caption"));
+    // The ticks as they stand, stored or not.
+    QList<QPair<QString, bool>> items;
+    const PositionCheckList *list = m_controls.seposCheckList;
+    for (int i = 0; i < list->count(); ++i)
+        items.append({list->item(i)->text(), list->item(i)->checkState() == Qt::Checked});
+    request.positions = items;
+    request.entry = entry;
+    openAssistant(request);
 }
 
 void ConditionListForm::loadMemo(const QString &memo)

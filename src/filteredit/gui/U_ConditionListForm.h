@@ -9,6 +9,7 @@
 
 #include "Command.h"
 #include "FileDialog.h"
+#include "U_AssistantRequest.h"
 
 #include <QAbstractButton>
 #include <QDialog>
@@ -39,6 +40,8 @@ public:
     int maxNumber = 9;
     QString settingsFile;
     QString videoTutorialUrl;
+    // Opens the filter assistant; without it the Assistant button is disabled.
+    AssistantOpener openAssistant;
 
     FileDialog expSaveDialog {FileDialog::Mode::Save, this};
     FileDialog impOpenDialog {FileDialog::Mode::Open, this};
@@ -90,8 +93,7 @@ protected:
                       form->delBitBtn, form->delallBitBtn, form->editBitBtn, form->saveBitBtn, form->loadBitBtn,
                       form->BitBtnOk, form->BitBtnCnacel, form->RzBitBtn2});
         bindClick(form->senumberRzBitBtn, &Form::senumberRzBitBtnClick);
-        // The assistant comes with the filter assistant window.
-        form->assitBtn->setEnabled(false);
+        m_assistantButton = form->assitBtn;
         bindClick(form->assitBtn, &Form::assitBtnClick);
     }
     // Runs a handler of the dialog on every click of the button.
@@ -123,6 +125,9 @@ protected:
     std::vector<int> tickedPositions() const;
     // Unticks every position, then ticks those named (others passed over).
     void setTickedPositions(const std::vector<int> &positions);
+    // The filter assistant on the row's kind, over this dialog, with the
+    // positions as they stand and the entry being built.
+    void openAssistantOn(const AssistantDialogEntry &entry);
     // The number panel over the numbers edit; callerMode tells it which
     // dialog it serves, disabledNumber (-1: none) a number it must not offer.
     void openNumberPanel(QLineEdit *numbers, int callerMode, int disabledNumber = -1);
@@ -133,6 +138,7 @@ private:
     bool conditionGiven();
 
     Controls m_controls {};
+    QAbstractButton *m_assistantButton = nullptr;
 };
 
 // The face of every button of the condition dialogs.

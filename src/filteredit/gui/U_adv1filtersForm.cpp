@@ -131,5 +131,11 @@ void Tadv1Form::senumberRzBitBtnClick()
 
 void Tadv1Form::assitBtnClick()
 {
-    // Opened by the filter assistant, when there is one.
+    // The assistant analyses the entry being built here.
+    AssistantDialogEntry entry;
+    entry.subKind = fnameRzComboBox->currentIndex();
+    entry.rangeLow = Intervalt1ComboBox->currentText();
+    entry.rangeHigh = Intervalt2ComboBox->currentText();
+    entry.numbers = RzEdit1->text();
+    openAssistantOn(entry);
 }

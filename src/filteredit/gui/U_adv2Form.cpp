@@ -181,5 +181,10 @@ void Tadv2Form::senumberRzBitBtnClick()
 
 void Tadv2Form::assitBtnClick()
 {
-    // Opened by the filter assistant, when there is one.
+    // The assistant counts the numbers of the edit and names the chart by the ticked groups.
+    AssistantDialogEntry entry;
+    entry.numbers = RzEdit1->text();
+    for (int i = 0; i < residueCheckGroup->count(); ++i)
+        entry.residueItems.append({residueCheckGroup->item(i)->text(), residueCheckGroup->item(i)->isChecked()});
+    openAssistantOn(entry);
 }

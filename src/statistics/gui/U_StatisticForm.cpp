@@ -6,6 +6,7 @@
 #include "FrozenColumnsView.h"
 #include "ScopedForm.h"
 #include "Shell.h"
+#include "U_AssistantFilter.h"
 #include "U_DataMod.h"
 #include "U_DrawingsFile.h"
 #include "U_ExportGrid.h"
@@ -70,6 +71,27 @@ constexpr int DrawingsPage = 2;
 constexpr int WhiteEntry = 16; // of the colour box
 const QString GridFontFamily = QStringLiteral("MS Sans Serif");
 constexpr int DefaultGridPoints = StatisticGridFontSize;
+constexpr const char *SelectedColumnProperty = "selectedColumn";
+
+using ChartHandler = void (TstatisticForm::*)();
+// The double click of each page's grid, in page order; pages 1 and 13 chart nothing.
+constexpr std::array<ChartHandler, StatisticPageCount> ChartHandlers = {
+    &TstatisticForm::comDBGridEhDblClick,
+    nullptr,
+    &TstatisticForm::drawingsDBGridEhDblClick,
+    &TstatisticForm::hotcoldDBGridEhDblClick,
+    &TstatisticForm::oddevenDBGridEhDblClick,
+    &TstatisticForm::bigsmallDBGridEhDblClick,
+    &TstatisticForm::bejoinedDBGridEhDblClick,
+    &TstatisticForm::sumDBGridEhDblClick,
+    &TstatisticForm::apartDBGridEhDblClick,
+    &TstatisticForm::intervalDBGridEhDblClick,
+    &TstatisticForm::acDBGridEhDblClick,
+    &TstatisticForm::divDBGridEhDblClick,
+    &TstatisticForm::multipleDBGridEhDblClick,
+    nullptr,
+    &TstatisticForm::beforedrawingsDBGridEhDblClick,
+};
 
 } // namespace
 
@@ -153,8 +175,7 @@ void TstatisticForm::createToolBar()
     for (const auto &[name, handler] : saves)
         connect(editPopupMenu->findChild<QAction *>(name), &QAction::triggered, this,
                 [this, handler = handler] { runCommand([&] { (this->*handler)(); }); });
-    // The chart of a column comes with the filter assistant.
-    BtnInsertImage->setEnabled(false);
+    connect(BtnInsertImage, &QAction::triggered, this, [this] { runCommand([this] { BtnInsertImageClick(); }); });
     createColourBox();
     connect(stayRzCheckBox, &QCheckBox::clicked, this, [this] { runCommand([this] { stayRzCheckBoxClick(); }); });
     RzFontComboBox1->setCurrentFont(QFont(QStringLiteral("MS Sans Serif")));
@@ -246,6 +267,11 @@ void TstatisticForm::createPages()
             connect(grid, &QWidget::customContextMenuRequested, this,
                     [this, grid](const QPoint &at) { editPopupMenu->popup(grid->viewport()->mapToGlobal(at)); });
         }
+        // The selected column outlives the rows: a refilled page keeps it.
+        connect(grid->selectionModel(), &QItemSelectionModel::currentChanged, grid, [grid](const QModelIndex &current) {
+            if (current.isValid())
+                grid->setProperty(SelectedColumnProperty, current.column());
+        });
         layout->addWidget(grid);
         grids[std::size_t(page)] = grid;
         const int index = RzPageControl->addTab(sheet, pages[std::size_t(page)].caption);
@@ -256,6 +282,13 @@ void TstatisticForm::createPages()
             [this](const QPoint &at) { editPopupMenu->popup(RzPageControl->mapToGlobal(at)); });
     RzPageControl->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab:selected { color: navy; }"));
     RzPageControl->setCurrentIndex(0);
+
+    // A double click on a cell charts its column, as the page allows.
+    for (int page = 0; page < StatisticPageCount; ++page) {
+        if (const ChartHandler handler = ChartHandlers[std::size_t(page)])
+            connect(grids[std::size_t(page)], &QAbstractItemView::doubleClicked, this,
+                    [this, handler] { runCommand([&] { (this->*handler)(); }); });
+    }
 
     comDBGridEh = grids[0];
     distributingDBGridEh = grids[1];
@@ -627,4 +660,115 @@ void TstatisticForm::BtnInsertRecordClick()
 void TstatisticForm::BtnDeleteRecordClick()
 {
     zoom(StatisticZoom::Out);
+}
+
+int TstatisticForm::selectedColumn(const QTableView *grid)
+{
+    const QModelIndex current = grid->currentIndex();
+    return current.isValid() ? current.column() : grid->property(SelectedColumnProperty).toInt();
+}
+
+void TstatisticForm::selectColumn(QTableView *grid, int column)
+{
+    grid->setProperty(SelectedColumnProperty, column);
+    const QAbstractItemModel *model = grid->model();
+    if (model->rowCount() > 0 && column < model->columnCount())
+        grid->setCurrentIndex(model->index(std::max(grid->currentIndex().row(), 0), column));
+}
+
+void TstatisticForm::chartFromColumn(QTableView *grid, const QString &pageName, int firstColumn)
+{
+    if (selectedColumn(grid) >= firstColumn)
+        ShowColumnChart(grid, pageName);
+}
+
+void TstatisticForm::ShowColumnChart(QTableView *grid, const QString &pageName)
+{
+    const int column = selectedColumn(grid);
+    DataQuery *rows = DataMod->tmpStatistic;
+    {
+        TassistantfilterForm::Lottery lottery;
+        lottery.drawingsFile = m_lottery.drawingsFile;
+        lottery.positions = m_lottery.positions;
+        lottery.maxNumber = m_lottery.maxNumber;
+        lottery.programFolder = m_lottery.programFolder;
+        const ScopedForm<TassistantfilterForm> chart(assistantfilterForm, lottery, this);
+        chartColumn(chart.get(), rows, column, grid->model()->headerData(column, Qt::Horizontal).toString(), pageName);
+        chart->exec();
+    }
+    rows->first();
+}
+
+void TstatisticForm::comDBGridEhDblClick()
+{
+    chartFromColumn(comDBGridEh, QStringLiteral("Comprehensive Analyze"), 2);
+}
+
+void TstatisticForm::drawingsDBGridEhDblClick()
+{
+    chartFromColumn(drawingsDBGridEh, QStringLiteral("Drawings Number"), 2);
+}
+
+void TstatisticForm::hotcoldDBGridEhDblClick()
+{
+    chartFromColumn(hotcoldDBGridEh, QStringLiteral("Hot-Cold Analyze"), 5);
+}
+
+void TstatisticForm::oddevenDBGridEhDblClick()
+{
+    chartFromColumn(oddevenDBGridEh, QStringLiteral("Odd-Even Analyze"), 2);
+}
+
+void TstatisticForm::bigsmallDBGridEhDblClick()
+{
+    chartFromColumn(bigsmallDBGridEh, QStringLiteral("Big-Small Analyze"), 2);
+}
+
+void TstatisticForm::bejoinedDBGridEhDblClick()
+{
+    chartFromColumn(bejoinedDBGridEh, QStringLiteral("Be Joined Analyze"), 2);
+}
+
+void TstatisticForm::sumDBGridEhDblClick()
+{
+    chartFromColumn(sumDBGridEh, QStringLiteral("Sum Analyze"), 2);
+}
+
+void TstatisticForm::apartDBGridEhDblClick()
+{
+    chartFromColumn(apartDBGridEh, QStringLiteral("Apart Analyze"), 2);
+}
+
+void TstatisticForm::intervalDBGridEhDblClick()
+{
+    chartFromColumn(intervalDBGridEh, QStringLiteral("Interval Analyze"), 2);
+}
+
+void TstatisticForm::acDBGridEhDblClick()
+{
+    chartFromColumn(acDBGridEh, QStringLiteral("AC Analyze"), 2);
+}
+
+void TstatisticForm::divDBGridEhDblClick()
+{
+    chartFromColumn(divDBGridEh, QStringLiteral("Residue Analyze"), 2);
+}
+
+void TstatisticForm::multipleDBGridEhDblClick()
+{
+    chartFromColumn(multipleDBGridEh, QStringLiteral("Multiple Analyze"), 2);
+}
+
+void TstatisticForm::beforedrawingsDBGridEhDblClick()
+{
+    chartFromColumn(beforedrawingsDBGridEh, QStringLiteral("Drawings Analyze"), 2);
+}
+
+void TstatisticForm::BtnInsertImageClick()
+{
+    const int page = RzPageControl->currentIndex();
+    if (page < 0 || page >= StatisticPageCount)
+        return;
+    if (const ChartHandler handler = ChartHandlers[std::size_t(page)])
+        (this->*handler)();
 }

@@ -112,6 +112,32 @@ public:
     // Sets the divisor box as a program does, without its handler.
     void setDivisor(int divisor);
 
+    // The chart of one column: the grid's selected column shown as a line
+    // over the drawings, with its frequency table, in a modal window.
+    void ShowColumnChart(QTableView *grid, const QString &pageName);
+    // A double click charts the selected column from the page's first value
+    // column on (Hot-Cold: from column 5).
+    void comDBGridEhDblClick();
+    void drawingsDBGridEhDblClick();
+    void hotcoldDBGridEhDblClick();
+    void oddevenDBGridEhDblClick();
+    void bigsmallDBGridEhDblClick();
+    void bejoinedDBGridEhDblClick();
+    void sumDBGridEhDblClick();
+    void apartDBGridEhDblClick();
+    void intervalDBGridEhDblClick();
+    void acDBGridEhDblClick();
+    void divDBGridEhDblClick();
+    void multipleDBGridEhDblClick();
+    void beforedrawingsDBGridEhDblClick();
+    // "Chart": the double click of the page on screen; pages 1 and 13 have none.
+    void BtnInsertImageClick();
+
+    // A grid's selected column: the current cell's, or the last one selected
+    // while the grid shows no rows.
+    static int selectedColumn(const QTableView *grid);
+    static void selectColumn(QTableView *grid, int column);
+
     const Lottery &lottery() const { return m_lottery; }
 
 protected:
@@ -127,6 +153,7 @@ private:
     void createToolBar();
     StatisticInputs inputs() const;
     void adjustGrid(int page, const StatisticTable &figures);
+    void chartFromColumn(QTableView *grid, const QString &pageName, int firstColumn);
 
     Lottery m_lottery;
 };
