@@ -69,6 +69,18 @@ QString historyMemo(const QStringList &drawings, const QString &positions)
     return (text + positions).trimmed();
 }
 
+HistoryMemo readHistoryMemo(const QString &memo)
+{
+    HistoryMemo read;
+    QString rest = memo;
+    for (qsizetype bar = rest.indexOf(u'|'); bar >= 0; bar = rest.indexOf(u'|')) {
+        read.drawings.append(rest.left(bar));
+        rest.remove(0, bar + 1);
+    }
+    read.positions = rest;
+    return read;
+}
+
 DialogList readMemo(const QString &memo)
 {
     DialogList list;
@@ -105,6 +117,14 @@ HotColdLine hotColdLine(QString line)
 }
 
 } // namespace
+
+QString hotColdMemo(const HotColdMemo &memo, const std::vector<int> &positions)
+{
+    const QString at = linePositions(positions);
+    return ConditionText::memo(
+        {line(memo.hot.numbers, {at, memo.hot.counts}), line(memo.cold.numbers, {at, memo.cold.counts})}, true,
+        QStringLiteral("AND"));
+}
 
 std::optional<HotColdMemo> readHotColdMemo(const QString &memo)
 {
@@ -172,7 +192,7 @@ FflFile readFfl(const QString &fileName, bool withRule)
     return fflFromLines(lines, withRule);
 }
 
-DialogFfl readDialogFfl(const QString &fileName, int positionCount)
+DialogFfl readDialogFfl(const QString &fileName, int positionCount, bool withRule)
 {
     const QStringList lines = readFflLines(fileName);
     const auto refuse = [&fileName](const QString &what) {
@@ -180,7 +200,7 @@ DialogFfl readDialogFfl(const QString &fileName, int positionCount)
     };
     if (lines.isEmpty())
         refuse(QStringLiteral("the file is empty."));
-    if (lines.size() < 2)
+    if (withRule && lines.size() < 2)
         refuse(QStringLiteral("line 2, the logical condition, is missing."));
     DialogFfl read;
     try {
@@ -194,9 +214,9 @@ DialogFfl readDialogFfl(const QString &fileName, int positionCount)
                        .arg(position)
                        .arg(positionCount));
     }
-    if (!tryStrToInt(lines[1].left(1)))
+    if (withRule && !tryStrToInt(lines[1].left(1)))
         refuse(QStringLiteral("line 2 does not begin with the digit of the logical condition."));
-    const FflFile file = fflFromLines(lines, true);
+    const FflFile file = fflFromLines(lines, withRule);
     read.ruleOn = file.ruleOn;
     read.rule = file.rule;
     read.lines = file.lines;

@@ -6,6 +6,8 @@
 //   line        HEAD[POS][PARTS]...  POS is every position followed by a blank
 //   memo        every line followed by "|", then "$", the digit and the rule
 //   history     every drawing followed by "|", then the positions text
+//   hot-cold    the hot line and the cold line, NUMBERS[POS][COUNTS], each
+//               followed by "|", then the rule part "$1AND"
 //   .Ffl        positions text; the digit and the rule (lists with a rule);
 //               the lines; every line ends with CR LF
 #pragma once
@@ -47,6 +49,16 @@ QString memo(const QStringList &lines, bool ruleOn, const QString &rule);
 // at either end of the whole are removed.
 QString historyMemo(const QStringList &drawings, const QString &positions);
 
+// A history memo read back: the drawings before each "|" and the positions
+// text after the last one.
+struct HistoryMemo
+{
+    QStringList drawings;
+    QString positions;
+};
+
+HistoryMemo readHistoryMemo(const QString &memo);
+
 struct DialogList
 {
     QStringList lines;
@@ -78,6 +90,11 @@ struct HotColdMemo
     HotColdLine cold;
 };
 
+// The memo of the "Hot-Cold Filter": the hot line, the cold line and a rule
+// part that asks both lines to pass. The dialog has no rule control, and the
+// run reads every memo of this kind with a rule part.
+QString hotColdMemo(const HotColdMemo &memo, const std::vector<int> &positions);
+
 // The memo of the "Hot-Cold Filter" read back into its dialog: the hot line,
 // then the cold line; the rule part is not read. Nothing for a memo without
 // "|".
@@ -105,11 +122,12 @@ void writeFfl(const QString &fileName, const FflFile &content);
 // ones, and EConvertError when the digit of line 2 is not one.
 FflFile readFfl(const QString &fileName, bool withRule);
 
-// A ".Ffl" file of the lists with a rule, read and checked whole before a
-// dialog takes any of it: line 1 must be a number list of positions from 1
-// to positionCount, line 2 must begin with the rule's digit. Throws
-// Exception, naming the file and what is wrong with it, when it cannot be
-// read or is not such a list.
+// A ".Ffl" file read and checked whole before a dialog takes any of it:
+// line 1 must be a number list of positions from 1 to positionCount and, in
+// the layout of the lists with a rule, line 2 must begin with the rule's
+// digit (without a rule, the lines start at line 2). Throws Exception,
+// naming the file and what is wrong with it, when it cannot be read or is
+// not such a list.
 struct DialogFfl
 {
     std::vector<int> positions; // line 1, in the order written
@@ -117,7 +135,7 @@ struct DialogFfl
     QString rule;
     QStringList lines;
 };
-DialogFfl readDialogFfl(const QString &fileName, int positionCount);
+DialogFfl readDialogFfl(const QString &fileName, int positionCount, bool withRule = true);
 
 // A list's lines as one text for the text editor: every line followed by a
 // line break, so that an empty last line survives the way back.

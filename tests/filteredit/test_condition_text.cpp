@@ -1,6 +1,7 @@
 #include "Exception.h"
 #include "TestSupport.h"
 #include "U_ConditionText.h"
+#include "U_filters.h"
 
 #include <gtest/gtest.h>
 
@@ -147,6 +148,36 @@ TEST(ConditionText, HotColdMemosGiveTheirNumbersAndCounts)
                   *c.expected)
             << c.memo.toStdString();
     }
+}
+
+// The drawings filter's memos go back into its dialog and are read by the run.
+TEST(ConditionText, DrawingsFilterMemosReadBackAndCompile)
+{
+    const HistoryMemo history = readHistoryMemo(QStringLiteral("1 2 3 4|5 6 7 8|1 2 3 4"));
+    EXPECT_EQ(history.drawings, (QStringList {QStringLiteral("1 2 3 4"), QStringLiteral("5 6 7 8")}));
+    EXPECT_EQ(history.positions, QStringLiteral("1 2 3 4"));
+    EXPECT_TRUE(readHistoryMemo(QStringLiteral("1 2")).drawings.isEmpty());
+    EXPECT_EQ(readHistoryMemo(QStringLiteral("1 2|")).drawings, QStringList {QStringLiteral("1 2")});
+
+    const HotColdMemo written {{QStringLiteral("01 05 07"), QStringLiteral("1-2")},
+                               {QStringLiteral("09 04 02"), QStringLiteral("0-1")}};
+    const QString memo = hotColdMemo(written, {1, 2, 3});
+    EXPECT_EQ(memo, QStringLiteral("01 05 07[1 2 3 ][1-2]|09 04 02[1 2 3 ][0-1]|$1AND"));
+    const std::optional<HotColdMemo> read = readHotColdMemo(memo);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ((QStringList {read->hot.numbers, read->hot.counts, read->cold.numbers, read->cold.counts}),
+              (QStringList {"01 05 07", "1-2", "09 04 02", "0-1"}));
+
+    // Without its rule part the run would refuse the memo; with it both lines must pass.
+    std::vector<std::vector<int>> numbers, positions, counts;
+    std::vector<int> rule;
+    ParseGroupCondition(memo, numbers, positions, counts, rule);
+    EXPECT_EQ(numbers, (std::vector<std::vector<int>> {{1, 5, 7}, {9, 4, 2}}));
+    EXPECT_EQ(positions, (std::vector<std::vector<int>> {{1, 2, 3}, {1, 2, 3}}));
+    EXPECT_EQ(counts, (std::vector<std::vector<int>> {{1, 2}, {0, 1}}));
+    EXPECT_EQ(rule, std::vector<int> {MatchAll});
+    // No position ticked still compiles.
+    EXPECT_NO_THROW(ParseGroupCondition(hotColdMemo(written, {}), numbers, positions, counts, rule));
 }
 
 TEST(ConditionText, FflFilesKeepTheirLayoutAndSuffix)
