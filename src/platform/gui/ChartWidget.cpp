@@ -234,7 +234,10 @@ ChartWidget::ChartWidget(SeriesKind kind, QWidget *parent)
 {
     setUpLook(m_chart);
     connect(m_chart, &QChart::plotAreaChanged, m_chart, [chart = m_chart] { placeLabels(chart); });
+    // The view lets go of the chart it made itself without deleting it.
+    QChart *const madeByTheView = m_view->chart();
     m_view->setChart(m_chart);
+    delete madeByTheView;
     m_view->setRenderHint(QPainter::Antialiasing);
     m_view->setFrameShape(QFrame::NoFrame);
     m_view->setBackgroundBrush(Qt::white);
