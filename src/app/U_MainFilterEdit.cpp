@@ -324,6 +324,8 @@ void TfrmMaim::condDBEditEhEditButtons0Click()
             openAdv2Dialog(row, tag);
         else if (tag == 38 || tag == 39)
             openAdv3Dialog(row, tag);
+        // The editor shows the condition as the dialog left it.
+        placeConditionEditor();
         return;
     }
     const int tag = StrToInt(filters->text(row, QStringLiteral("Condition_Tag")));
@@ -409,39 +411,35 @@ void TfrmMaim::openAdv2Dialog(int row, int tag)
 void TfrmMaim::openAdv3Dialog(int row, int tag)
 {
     DataQuery *filters = DataMod->QueFilters;
-    {
-        const ScopedForm<Tadv3Form> dialog(adv3Form, this);
-        dialog->filters = filters;
-        dialog->row = row;
-        dialog->positions = g_iPositions;
-        dialog->bonusCount = g_iBonusCount;
-        dialog->maxNumber = g_iMaxNumber;
-        dialog->drawingsFile = g_sDrawingsFile;
-        dialog->lotteryPath = g_sLotteryPath;
-        dialog->videoTutorialUrl = WatchVideoTutorialurl;
-        dialog->openStatistics = [this](int page, int divisor) { openStatistics(page, divisor); };
-        const QString memo = filters->text(row, QStringLiteral("Condition_Memo"));
-        if (tag == 38) {
-            dialog->setWindowTitle(QStringLiteral("Delete History Drawings"));
-            // Show puts the drawings of the saved range in their place.
-            if (!memo.isEmpty())
-                dialog->conListBox->addItems(ConditionText::readHistoryMemo(memo).drawings);
-        } else {
-            for (QWidget *control : std::initializer_list<QWidget *> {
-                     dialog->Label6, dialog->tjLabel, dialog->Label7, dialog->tjLabel2, dialog->RzEdit1,
-                     dialog->RzEdit2, dialog->StatisticBitBtn, dialog->fconditionEdit, dialog->fconditionEdit2})
-                control->show();
-            dialog->Label5->hide();
-            dialog->setWindowTitle(QStringLiteral("Hot-Cold Filter"));
-            if (const auto stored = ConditionText::readHotColdMemo(memo)) {
-                dialog->RzEdit1->setText(stored->hot.numbers);
-                dialog->fconditionEdit->setText(stored->hot.counts);
-                dialog->RzEdit2->setText(stored->cold.numbers);
-                dialog->fconditionEdit2->setText(stored->cold.counts);
-            }
+    const ScopedForm<Tadv3Form> dialog(adv3Form, this);
+    dialog->filters = filters;
+    dialog->row = row;
+    dialog->positions = g_iPositions;
+    dialog->bonusCount = g_iBonusCount;
+    dialog->maxNumber = g_iMaxNumber;
+    dialog->drawingsFile = g_sDrawingsFile;
+    dialog->lotteryPath = g_sLotteryPath;
+    dialog->videoTutorialUrl = WatchVideoTutorialurl;
+    dialog->openStatistics = [this](int page, int divisor) { openStatistics(page, divisor); };
+    const QString memo = filters->text(row, QStringLiteral("Condition_Memo"));
+    if (tag == 38) {
+        dialog->setWindowTitle(QStringLiteral("Delete History Drawings"));
+        // Show puts the drawings of the saved range in their place.
+        if (!memo.isEmpty())
+            dialog->conListBox->addItems(ConditionText::readHistoryMemo(memo).drawings);
+    } else {
+        for (QWidget *control : std::initializer_list<QWidget *> {
+                 dialog->Label6, dialog->tjLabel, dialog->Label7, dialog->tjLabel2, dialog->RzEdit1, dialog->RzEdit2,
+                 dialog->StatisticBitBtn, dialog->fconditionEdit, dialog->fconditionEdit2})
+            control->show();
+        dialog->Label5->hide();
+        dialog->setWindowTitle(QStringLiteral("Hot-Cold Filter"));
+        if (const auto stored = ConditionText::readHotColdMemo(memo)) {
+            dialog->RzEdit1->setText(stored->hot.numbers);
+            dialog->fconditionEdit->setText(stored->hot.counts);
+            dialog->RzEdit2->setText(stored->cold.numbers);
+            dialog->fconditionEdit2->setText(stored->cold.counts);
         }
-        dialog->exec();
     }
-    // The editor shows the condition as the dialog left it.
-    placeConditionEditor();
+    dialog->exec();
 }
