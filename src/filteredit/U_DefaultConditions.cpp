@@ -10,37 +10,6 @@
 
 namespace {
 
-using Series = QStringList (*)(const QStringList &, std::span<const int>);
-
-// The series of the measure that a base filter of tags 1 to 21 tests.
-Series seriesOf(int tag)
-{
-    static const Series byTag[] = {
-        GetOddSeries,
-        GetEvenSeries,
-        GetHighSeries,
-        GetLowSeries,
-        GetPrimeSeries,
-        GetNumberSumSeries,
-        GetAverageValueSeries,
-        GetUnitNumberSumSeries,
-        GetUnitNumberDifferentSeries,
-        GetSuccessiveSeries,
-        GetSuccessiveGroupsSeries,
-        GetOddSuccessiveSeries,
-        GetEvenSuccessiveSeries,
-        GetMinimumNumberSeries,
-        GetMaximumNumberSeries,
-        GetFirstLastDistanceSeries,
-        GetMaxDistanceSeries,
-        GetSmallestDistanceSeries,
-        GetDifferentDistanceSeries,
-        GetACSeries,
-        GetSameLastDrawnSeries,
-    };
-    return tag >= 1 && tag <= 21 ? byTag[tag - 1] : nullptr;
-}
-
 std::optional<QString> valueRange(const QStringList &values)
 {
     if (values.isEmpty())
@@ -88,7 +57,7 @@ bool hasComputedDefault(int tag, int positions)
 std::optional<QString> defaultCondition(int tag, const QStringList &drawings, int positions)
 {
     if (tag >= 1 && tag <= 21)
-        return valueRange(seriesOf(tag)(drawings, ParseNumberList(defaultPositionsText(positions))));
+        return valueRange(baseFilterSeries(tag)(drawings, ParseNumberList(defaultPositionsText(positions))));
     if (tag == 41 && positions == 3)
         return QStringLiteral(""); // the empty text, not NULL
     if (tag >= 41 && tag <= 44)

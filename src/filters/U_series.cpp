@@ -280,3 +280,31 @@ QString &IntToText(int value, QString &text)
     text = QString::number(value);
     return text;
 }
+
+PositionSeries baseFilterSeries(int tag)
+{
+    static constexpr PositionSeries byTag[] = {
+        GetOddSeries,
+        GetEvenSeries,
+        GetHighSeries,
+        GetLowSeries,
+        GetPrimeSeries,
+        GetNumberSumSeries,
+        GetAverageValueSeries,
+        GetUnitNumberSumSeries,
+        GetUnitNumberDifferentSeries,
+        GetSuccessiveSeries,
+        GetSuccessiveGroupsSeries,
+        GetOddSuccessiveSeries,
+        GetEvenSuccessiveSeries,
+        GetMinimumNumberSeries,
+        GetMaximumNumberSeries,
+        GetFirstLastDistanceSeries,
+        GetMaxDistanceSeries,
+        GetSmallestDistanceSeries,
+        GetDifferentDistanceSeries,
+        GetACSeries,
+        GetSameLastDrawnSeries,
+    };
+    return tag >= 1 && tag <= 21 ? byTag[tag - 1] : nullptr;
+}

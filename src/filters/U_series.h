@@ -37,6 +37,11 @@ QStringList GetACSeries(const QStringList &drawings, std::span<const int> positi
 // One value fewer than drawings: entry k belongs to drawing k + 1 and counts
 // its numbers found in drawing k.
 QStringList GetSameLastDrawnSeries(const QStringList &drawings, std::span<const int> positions);
+
+using PositionSeries = QStringList (*)(const QStringList &drawings, std::span<const int> positions);
+// The series of the measure that the base filter of the tag (1 to 21) tests;
+// null for any other tag.
+PositionSeries baseFilterSeries(int tag);
 // The runs of exactly n ascending numbers (Successive 2 to 5).
 QStringList GetSuccessiveNSeries(const QStringList &drawings, std::span<const int> positions, int n);
 // These two sum from the high threshold of the lottery's highest number.

@@ -90,33 +90,6 @@ QStringList rowStart(const StatisticRow &row, int cells)
     return cellsOf;
 }
 
-using Series = QStringList (*)(const QStringList &, std::span<const int>);
-
-// Tags 1 to 21, in this order.
-constexpr std::array<Series, 21> BaseSeries = {
-    GetOddSeries,
-    GetEvenSeries,
-    GetHighSeries,
-    GetLowSeries,
-    GetPrimeSeries,
-    GetNumberSumSeries,
-    GetAverageValueSeries,
-    GetUnitNumberSumSeries,
-    GetUnitNumberDifferentSeries,
-    GetSuccessiveSeries,
-    GetSuccessiveGroupsSeries,
-    GetOddSuccessiveSeries,
-    GetEvenSuccessiveSeries,
-    GetMinimumNumberSeries,
-    GetMaximumNumberSeries,
-    GetFirstLastDistanceSeries,
-    GetMaxDistanceSeries,
-    GetSmallestDistanceSeries,
-    GetDifferentDistanceSeries,
-    GetACSeries,
-    GetSameLastDrawnSeries,
-};
-
 // The hot, cold and middle numbers of a ranking, as group texts, and the
 // group of every number (0 hot, 1 cold, 2 middle, -1 none).
 struct HotColdGroups
@@ -199,12 +172,12 @@ StatisticTable CalcComprehensiveAnalyze(const std::vector<StatisticRow> &rows, c
         table.rows.push_back(rowStart(row, 23));
     // Each series once over the whole range, a column at a time: one series'
     // texts are held at once, not all 21.
-    for (std::size_t t = 0; t + 1 < BaseSeries.size(); ++t) {
-        const QStringList values = BaseSeries[t](texts, inputs.positions);
+    for (int tag = 1; tag <= 20; ++tag) {
+        const QStringList values = baseFilterSeries(tag)(texts, inputs.positions);
         for (std::size_t r = 0; r < rows.size(); ++r)
             table.rows[r].append(values[qsizetype(r)]);
     }
-    const QStringList sameLastDrawn = BaseSeries.back()(texts, inputs.positions);
+    const QStringList sameLastDrawn = GetSameLastDrawnSeries(texts, inputs.positions);
     for (std::size_t r = 0; r < rows.size(); ++r) {
         // The first row has no row above it in the range.
         table.rows[r].append(r == 0 ? QStringLiteral("0") : sameLastDrawn[qsizetype(r) - 1]);
