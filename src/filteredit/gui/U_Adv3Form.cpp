@@ -16,7 +16,6 @@
 #include <QMouseEvent>
 #include <QShowEvent>
 #include <QSignalBlocker>
-#include <QUrl>
 
 Tadv3Form *adv3Form = nullptr;
 
@@ -360,10 +359,7 @@ void Tadv3Form::loadBitBtnClick()
 
 void Tadv3Form::RzBitBtn2Click()
 {
-    // Only a web address is opened; anything else opens nothing.
-    const QString scheme = QUrl(videoTutorialUrl).scheme();
-    if ((scheme == QLatin1String("http") || scheme == QLatin1String("https")) && Shell::isSafeAddress(videoTutorialUrl))
-        Shell::openAddress(videoTutorialUrl);
+    Shell::openWebAddress(videoTutorialUrl);
 }
 
 void Tadv3Form::StatisticBitBtnClick()

@@ -9,7 +9,6 @@
 
 #include <QKeyEvent>
 #include <QShowEvent>
-#include <QUrl>
 
 TbasefiltersForm *basefiltersForm = nullptr;
 
@@ -109,8 +108,5 @@ void TbasefiltersForm::RzBitBtn1Click()
 
 void TbasefiltersForm::RzBitBtn2Click()
 {
-    // Only a web address is opened; anything else opens nothing.
-    const QString scheme = QUrl(videoTutorialUrl).scheme();
-    if ((scheme == QLatin1String("http") || scheme == QLatin1String("https")) && Shell::isSafeAddress(videoTutorialUrl))
-        Shell::openAddress(videoTutorialUrl);
+    Shell::openWebAddress(videoTutorialUrl);
 }

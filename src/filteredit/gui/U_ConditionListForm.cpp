@@ -19,7 +19,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QUrl>
 
 namespace {
 
@@ -270,10 +269,7 @@ void ConditionListForm::BitBtnCnacelClick()
 
 void ConditionListForm::RzBitBtn2Click()
 {
-    // Only a web address is opened; anything else opens nothing.
-    const QString scheme = QUrl(videoTutorialUrl).scheme();
-    if ((scheme == QLatin1String("http") || scheme == QLatin1String("https")) && Shell::isSafeAddress(videoTutorialUrl))
-        Shell::openAddress(videoTutorialUrl);
+    Shell::openWebAddress(videoTutorialUrl);
 }
 
 void ConditionListForm::openNumberPanel(QLineEdit *numbers, int callerMode, int disabledNumber)

@@ -53,6 +53,14 @@ bool Shell::openAddress(const QString &address)
     return QDesktopServices::openUrl(QUrl(address, QUrl::StrictMode));
 }
 
+bool Shell::openWebAddress(const QString &address)
+{
+    const QString scheme = QUrl(address).scheme();
+    if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
+        return false;
+    return openAddress(address);
+}
+
 bool Shell::openFile(const QString &absolutePath)
 {
     const QFileInfo info(absolutePath);

@@ -25,6 +25,8 @@ public:
     // False (and nothing opened) for an address that is not a valid
     // http, https or mailto address, or when the desktop refuses it.
     static bool openAddress(const QString &address);
+    // As openAddress, for http and https addresses only.
+    static bool openWebAddress(const QString &address);
     // False for a relative path or a missing file.
     static bool openFile(const QString &absolutePath);
     static bool startProgram(const QString &program, const QStringList &arguments = {});
