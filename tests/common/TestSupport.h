@@ -63,11 +63,12 @@ public:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
-    // Makes this folder a program folder like a fresh install of the build's:
-    // both databases, the drawings and the settings templates.
+    // Makes this folder a program folder as a fresh install has it, from the
+    // build's pristine copy (never the folder the user runs): both databases,
+    // the drawings and the settings templates.
     bool copyProgramFolder() const
     {
-        const QDir built(QStringLiteral(STELVANE_PROGRAM_DIR));
+        const QDir built(QStringLiteral(STELVANE_PRISTINE_DIR));
         for (const char *sub : {"Data", "Drawings"}) {
             const QDir from(built.filePath(QLatin1String(sub)));
             if (!QDir().mkpath(file(QLatin1String(sub))))

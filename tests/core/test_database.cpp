@@ -18,9 +18,9 @@
 
 namespace {
 
-const QString BuiltFolder = QStringLiteral(STELVANE_PROGRAM_DIR "/");
+const QString BuiltFolder = QStringLiteral(STELVANE_PRISTINE_DIR "/");
 
-// A copy of the build's program folder databases, so tests never touch it.
+// A copy of the databases of the build's pristine program folder.
 class ProgramFolderTest : public testing::Test
 {
 protected:
@@ -128,6 +128,10 @@ TEST_F(ProgramFolderTest, FiltersComeOnePerKindReadyToTickAndRun)
         }
         EXPECT_EQ(data.QueFilters->text(row, QStringLiteral("Checked")), QStringLiteral("0"));
         EXPECT_EQ(data.QueFilters->text(row, QStringLiteral("HoldRemove")), QStringLiteral("1"));
+        // As delivered: the tests start from a fresh install, not from a
+        // folder where the program once ran and filled in default conditions.
+        EXPECT_EQ(data.QueFilters->text(row, QStringLiteral("Condition")), QString()) << tag;
+        EXPECT_EQ(data.QueFilters->text(row, QStringLiteral("Condition_Memo")), QString()) << tag;
         EXPECT_FALSE(caption.isEmpty());
     }
     EXPECT_FALSE(tags.contains(40));

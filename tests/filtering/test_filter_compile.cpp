@@ -171,7 +171,7 @@ protected:
     void SetUp() override
     {
         const QString database = folder.file(QStringLiteral("Quarvel_data.mdb"));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(STELVANE_PROGRAM_DIR "/Data/Quarvel_data.mdb"), database));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(STELVANE_PRISTINE_DIR "/Data/Quarvel_data.mdb"), database));
         connection.open(database);
     }
 

@@ -40,7 +40,7 @@ protected:
     {
         ASSERT_TRUE(QDir().mkpath(folder.file(QStringLiteral("Data"))));
         const QString database = QStringLiteral("Data/Quarvel_data.mdb");
-        ASSERT_TRUE(QFile::copy(QStringLiteral(STELVANE_PROGRAM_DIR "/") + database, folder.file(database)));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(STELVANE_PRISTINE_DIR "/") + database, folder.file(database)));
         ProgramFolder::setOverride(folder.path());
         data = std::make_unique<TDataMod>();
         query = data->QueTickets;

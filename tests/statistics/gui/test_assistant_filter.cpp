@@ -23,7 +23,7 @@
 
 namespace {
 
-const QString BuiltFolder = QStringLiteral(STELVANE_PROGRAM_DIR "/");
+const QString BuiltFolder = QStringLiteral(STELVANE_PRISTINE_DIR "/");
 
 class AssistantFilterTest : public testing::Test
 {

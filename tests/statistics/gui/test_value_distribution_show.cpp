@@ -14,7 +14,7 @@
 
 namespace {
 
-const QString BuiltFolder = QStringLiteral(STELVANE_PROGRAM_DIR "/");
+const QString BuiltFolder = QStringLiteral(STELVANE_PRISTINE_DIR "/");
 
 // A copy of the build's main database behind the data module, and the
 // window's parts as the filter assistant prepares them: table "tmp" emptied,
