@@ -2,6 +2,8 @@
 
 #include "Command.h"
 #include "DigitButton.h"
+#include "MessageBox.h"
+#include "RowIndicatorHeader.h"
 #include "ScopedForm.h"
 #include "Shell.h"
 #include "U_AboutForm.h"
@@ -45,16 +47,24 @@ const QStringList Calculators = {
     QStringLiteral("galculator"),       QStringLiteral("qalculate-gtk"), QStringLiteral("xcalc"),
 };
 
-// Starts the first of the programs found, by its full path; none found starts nothing.
-void startDesktopProgram(const QStringList &candidates)
+// Starts the first of the programs found, by its full path; when none is
+// found or it does not start, a message names what is missing.
+void startDesktopProgram(QWidget *owner, const QStringList &candidates, const QString &kind)
 {
     for (const QString &name : candidates) {
         const QString path = QStandardPaths::findExecutable(name);
-        if (!path.isEmpty()) {
-            Shell::startProgram(path);
-            return;
+        if (path.isEmpty())
+            continue;
+        if (!Shell::startProgram(path)) {
+            MessageBox::show(owner, QStringLiteral("The %1 \"%2\" could not be started.").arg(kind, path),
+                             QStringLiteral("Error"), MessageBox::Ok | MessageBox::IconInformation);
         }
+        return;
     }
+    MessageBox::show(owner,
+                     QStringLiteral("No %1 is installed on this desktop. Install one of: %2.")
+                         .arg(kind, candidates.join(QStringLiteral(", "))),
+                     QStringLiteral("Error"), MessageBox::Ok | MessageBox::IconInformation);
 }
 
 // A round badge with a letter, for the two web buttons.
@@ -109,6 +119,8 @@ void showColumns(QTableView *grid, const QList<QPair<QString, int>> &fields)
 int wholeWidth(const QTableView *grid, int lastColumnWidth)
 {
     int width = 2 * grid->frameWidth() + grid->verticalScrollBar()->sizeHint().width();
+    if (!grid->verticalHeader()->isHidden())
+        width += grid->verticalHeader()->sizeHint().width();
     const QHeaderView *header = grid->horizontalHeader();
     int last = -1;
     for (int visual = 0; visual < header->count(); ++visual) {
@@ -454,8 +466,10 @@ void TfrmMaim::FormShow()
         for (QTableView *grid : {DBGridEhFBase, DBGridEhAdv1, DBGridEhTickets}) {
             grid->horizontalHeader()->setStretchLastSection(true);
             grid->verticalHeader()->setDefaultSectionSize(20);
-            grid->verticalHeader()->hide();
         }
+        DBGridEhTickets->verticalHeader()->hide();
+        RowIndicatorHeader::install(DBGridEhFBase);
+        RowIndicatorHeader::install(DBGridEhAdv1);
         showColumns(DBGridEhTickets,
                     {{QStringLiteral("ID"), 48}, {QStringLiteral("Tickets"), 80}, {QStringLiteral("Tag"), 36}});
         for (QTableView *grid : {DBGridEhFBase, DBGridEhAdv1}) {
@@ -570,10 +584,10 @@ void TfrmMaim::CheckUpdate1Click()
 
 void TfrmMaim::Notepad1Click()
 {
-    startDesktopProgram(TextEditors);
+    startDesktopProgram(this, TextEditors, QStringLiteral("text editor"));
 }
 
 void TfrmMaim::calculatorcounter1Click()
 {
-    startDesktopProgram(Calculators);
+    startDesktopProgram(this, Calculators, QStringLiteral("calculator"));
 }

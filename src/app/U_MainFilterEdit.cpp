@@ -22,6 +22,7 @@
 #include "WinColor.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QScopeGuard>
 #include <QScrollBar>
@@ -81,6 +82,7 @@ void TfrmMaim::bindFilterGrids()
                                              QLineEdit::TrailingPosition);
     condEditButton->setObjectName(QStringLiteral("condDBEditEhEditButtons0"));
     condEditButton->setText(QStringLiteral("..."));
+    condDBEditEh->installEventFilter(this);
     connect(condEditButton, &QAction::triggered, this,
             [this] { runCommand([this] { condDBEditEhEditButtons0Click(); }); });
 
@@ -146,6 +148,37 @@ void TfrmMaim::placeConditionEditor()
     condDBEditEh->setText(current.data().toString());
     condDBEditEh->show();
     condDBEditEh->raise();
+    // The editor takes the focus from its grid, not from whatever else the user is in.
+    if (grid->hasFocus())
+        condDBEditEh->setFocus(Qt::OtherFocusReason);
+}
+
+bool TfrmMaim::eventFilter(QObject *watched, QEvent *event)
+{
+    // The editor holds the focus over its cell, but moving keys still move
+    // through the grid: the text cannot be typed into.
+    if (watched == condDBEditEh && event->type() == QEvent::KeyPress) {
+        switch (static_cast<QKeyEvent *>(event)->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab: {
+            QTableView *grid = visibleFilterGrid();
+            grid->setFocus(Qt::OtherFocusReason);
+            QCoreApplication::sendEvent(grid, event);
+            return true;
+        }
+        default:
+            break;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TfrmMaim::RzPageControl2Change()
@@ -164,6 +197,9 @@ void TfrmMaim::RzPageControl2Change()
         if (grid->selectionModel()) {
             connect(grid->selectionModel(), &QItemSelectionModel::currentChanged, this, &TfrmMaim::placeConditionEditor,
                     Qt::UniqueConnection);
+            // A mouse press makes the cell current before it selects it.
+            connect(grid->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+                    &TfrmMaim::placeConditionEditor, Qt::UniqueConnection);
         }
     }
     placeConditionEditor();

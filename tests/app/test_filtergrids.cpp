@@ -2,12 +2,17 @@
 
 #include "IniFile.h"
 #include "MainWindowTest.h"
+#include "ModalDialog.h"
+#include "RowIndicatorHeader.h"
+#include "U_BaseFilters.h"
 #include "U_Globals.h"
+#include "U_adv1filtersForm.h"
 
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
+#include <QToolButton>
 
 #include <memory>
 
@@ -157,6 +162,88 @@ private slots:
         QCOMPARE(positions.value(1), QStringLiteral(" "));
         QCOMPARE(memos.value(1), QStringLiteral("$1AND")); // a base row's memo is left alone
         QCOMPARE(conditions.value(25), QStringLiteral("1-2")); // the advanced page is untouched
+    }
+
+    // What a mouse user does: a click on the condition cell shows the editor
+    // over it, a click on its ellipsis opens the row's dialog, a click on the
+    // row's name hides it; the arrow keys still move through the grid.
+    void conditionCellOpensByMouseOnBothPages_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("tag");
+        QTest::addColumn<QString>("dialogCaption");
+        QTest::newRow("base") << 0 << 6 << QStringLiteral("Base Filters: ");
+        QTest::newRow("advanced") << 1 << 22 << QString();
+    }
+    void conditionCellOpensByMouseOnBothPages()
+    {
+        QFETCH(int, page);
+        QFETCH(int, tag);
+        QFETCH(QString, dialogCaption);
+        start();
+        frmMaim->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(frmMaim));
+        frmMaim->RzPageControl2->setCurrentIndex(page);
+        QTableView *grid = page == 0 ? frmMaim->DBGridEhFBase : frmMaim->DBGridEhAdv1;
+        QLineEdit *editor = frmMaim->condDBEditEh;
+        const int row = rowOfTag(tag);
+        QVERIFY(row >= 0);
+        const QRect conditionCell = grid->visualRect(cell(grid, row, QStringLiteral("Condition")));
+
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, conditionCell.center());
+        QVERIFY(editor->isVisible());
+        QCOMPARE(editor->geometry(),
+                 QRect(grid->viewport()->mapTo(editor->parentWidget(), conditionCell.topLeft()), conditionCell.size()));
+        QVERIFY(editor->hasFocus());
+
+        auto *ellipsis = editor->findChild<QToolButton *>();
+        QVERIFY(ellipsis && ellipsis->isVisible() && ellipsis->isEnabled());
+        QString shownCaption;
+        const auto readCaption = [&](QDialog *dialog) { shownCaption = dialog->windowTitle(); };
+        if (page == 0) {
+            QVERIFY(whileModal<TbasefiltersForm>(
+                [&] { QTest::mouseClick(ellipsis, Qt::LeftButton, {}, ellipsis->rect().center()); },
+                [&](TbasefiltersForm *dialog) { readCaption(dialog); }));
+            QCOMPARE(shownCaption, dialogCaption + DataMod->QueFilters->text(row, QStringLiteral("Condition_Name")));
+        } else {
+            QVERIFY(whileModal<Tadv1Form>(
+                [&] { QTest::mouseClick(ellipsis, Qt::LeftButton, {}, ellipsis->rect().center()); },
+                [&](Tadv1Form *dialog) { readCaption(dialog); }));
+            QVERIFY(!shownCaption.isEmpty());
+        }
+        // After the dialog the editor is back over its cell.
+        QVERIFY(editor->isVisible());
+
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                          grid->visualRect(cell(grid, row, QStringLiteral("Condition_Caption"))).center());
+        QVERIFY(editor->isHidden());
+
+        // The keyboard: Right onto the condition shows the editor, Left from it hides it.
+        QTest::keyClick(grid, Qt::Key_Right);
+        QVERIFY(editor->isVisible());
+        QCOMPARE(grid->currentIndex(), cell(grid, row, QStringLiteral("Condition")));
+        QTest::keyClick(editor, Qt::Key_Down);
+        QCOMPARE(grid->currentIndex(), cell(grid, row + 1, QStringLiteral("Condition")));
+        QVERIFY(editor->isVisible());
+        QTest::keyClick(editor, Qt::Key_Left);
+        QVERIFY(editor->isHidden());
+        QCOMPARE(grid->currentIndex(), cell(grid, row + 1, QStringLiteral("Condition_Caption")));
+    }
+
+    // The grids as drawn: a row indicator marking the current row and plain rows.
+    void gridsShowTheRowIndicatorAndNoAlternatingColours()
+    {
+        start();
+        for (QTableView *grid : {frmMaim->DBGridEhFBase, frmMaim->DBGridEhAdv1}) {
+            auto *indicator = qobject_cast<RowIndicatorHeader *>(grid->verticalHeader());
+            QVERIFY(indicator);
+            QVERIFY(!indicator->isHidden());
+            QVERIFY(!grid->alternatingRowColors());
+        }
+        QTableView *grid = frmMaim->DBGridEhFBase;
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                          grid->visualRect(cell(grid, 3, QStringLiteral("ID"))).center());
+        QCOMPARE(static_cast<RowIndicatorHeader *>(grid->verticalHeader())->markedRow(), 3);
     }
 
     void filterNameClickSetsBothHintsAndTheEditorFollowsTheConditionCell()
