@@ -299,7 +299,8 @@ private slots:
 
     // The manual and the updater come only from the program folder; the
     // desktop's editor and calculator are found on the search path and started
-    // by their full path. Whatever is missing starts nothing.
+    // by their full path. Whatever is missing starts nothing; a missing editor
+    // or calculator is named in a message.
     void helpAndOutsidePrograms()
     {
         CreateProgramWindows();
@@ -316,8 +317,17 @@ private slots:
         const auto restorePath = qScopeGuard([&path] { qputenv("PATH", path); });
         TempFolder programs;
         qputenv("PATH", QDir(programs.path()).absolutePath().toUtf8());
+        MessageBox::clearShown();
         for (const char *command : {"Manual1", "CheckUpdate1", "Notepad1", "calculatorcounter1"})
             QCOMPARE(launches(command), QStringList());
+        QCOMPARE(MessageBox::shown().size(), 2);
+        QCOMPARE(MessageBox::shown()[0].text,
+                 QStringLiteral("No text editor is installed on this desktop. Install one of: gnome-text-editor, "
+                                "gedit, kwrite, kate, mousepad, pluma, xed, featherpad, leafpad."));
+        QVERIFY(MessageBox::shown()[1].text.startsWith(
+            QStringLiteral("No calculator is installed on this desktop. Install one of: gnome-calculator, ")));
+        QCOMPARE(MessageBox::shown()[1].owner.data(), static_cast<QWidget *>(frmMaim));
+        MessageBox::clearShown();
 
         folder().write(QStringLiteral("Manual.html"), "<html></html>");
         // An updater that cannot run is passed over like a missing one.
@@ -336,6 +346,16 @@ private slots:
         QCOMPARE(launches("Notepad1"), QStringList {programs.file(QStringLiteral("gedit"))});
         QCOMPARE(launches("calculatorcounter1"), QStringList {programs.file(QStringLiteral("xcalc"))});
         QVERIFY(frmMaim->action(QStringLiteral("Manual1"))->isEnabled());
+        QVERIFY(MessageBox::shown().isEmpty());
+
+        // A desktop without a browser to show the manual says so.
+        Shell::setRecording(true);
+        Shell::setDesktopCanOpen(false);
+        frmMaim->action(QStringLiteral("Manual1"))->trigger();
+        QCOMPARE(MessageBox::shown().size(), 1);
+        QCOMPARE(MessageBox::shown()[0].text,
+                 QStringLiteral("This desktop has no program to open \"%1\".")
+                     .arg(QFileInfo(folder().file(QStringLiteral("Manual.html"))).absoluteFilePath()));
     }
 
     // The status shows the product's title until the settings name the program;

@@ -1,5 +1,8 @@
 #include "Shell.h"
 
+#include "MessageBox.h"
+
+#include <QApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QProcess>
@@ -7,9 +10,12 @@
 
 namespace {
 
+const QString NoDesktopProgram = QStringLiteral("This desktop has no program to open \"%1\".");
+
 struct Recording
 {
     bool on = false;
+    bool desktopCanOpen = true;
     QList<Shell::Launch> launches;
 };
 
@@ -23,6 +29,22 @@ bool launched(Shell::Kind kind, const QString &target, const QStringList &argume
 {
     recording().launches.append({kind, target, arguments});
     return true;
+}
+
+// The desktop opens the address or file in its program for it; without one
+// (no opener installed, nothing for that kind of file) the user is told.
+bool openOnDesktop(Shell::Kind kind, const QUrl &url, const QString &shown)
+{
+    bool opened = false;
+    if (!recording().on)
+        opened = QDesktopServices::openUrl(url);
+    else if (recording().desktopCanOpen)
+        opened = launched(kind, shown);
+    if (!opened) {
+        MessageBox::show(QApplication::activeWindow(), NoDesktopProgram.arg(shown), QStringLiteral("Error"),
+                         MessageBox::Ok | MessageBox::IconInformation);
+    }
+    return opened;
 }
 
 } // namespace
@@ -48,9 +70,7 @@ bool Shell::openAddress(const QString &address)
 {
     if (!isSafeAddress(address))
         return false;
-    if (recording().on)
-        return launched(Kind::Address, address);
-    return QDesktopServices::openUrl(QUrl(address, QUrl::StrictMode));
+    return openOnDesktop(Kind::Address, QUrl(address, QUrl::StrictMode), address);
 }
 
 bool Shell::openWebAddress(const QString &address)
@@ -66,9 +86,7 @@ bool Shell::openFile(const QString &absolutePath)
     const QFileInfo info(absolutePath);
     if (!info.isAbsolute() || !info.exists())
         return false;
-    if (recording().on)
-        return launched(Kind::File, info.absoluteFilePath());
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
+    return openOnDesktop(Kind::File, QUrl::fromLocalFile(info.absoluteFilePath()), info.absoluteFilePath());
 }
 
 bool Shell::startProgram(const QString &program, const QStringList &arguments)
@@ -82,8 +100,12 @@ bool Shell::startProgram(const QString &program, const QStringList &arguments)
 
 void Shell::setRecording(bool on)
 {
-    recording().on = on;
-    recording().launches.clear();
+    recording() = {on, true, {}};
+}
+
+void Shell::setDesktopCanOpen(bool can)
+{
+    recording().desktopCanOpen = can;
 }
 
 const QList<Shell::Launch> &Shell::recorded()

@@ -1,6 +1,8 @@
 // Hands addresses, files and programs to the desktop. Addresses must be
 // well-formed http, https or mailto addresses; files are opened by absolute
-// path; programs start from an argument list, never a command string.
+// path; programs start from an argument list, never a command string. When the
+// desktop has no program to open a valid address or an existing file, a
+// message that names it says so.
 // Tests switch recording on: nothing is launched, every launch is recorded.
 #pragma once
 
@@ -23,7 +25,7 @@ public:
     static bool isSafeAddress(const QString &address);
 
     // False (and nothing opened) for an address that is not a valid
-    // http, https or mailto address, or when the desktop refuses it.
+    // http, https or mailto address, or when the desktop cannot open it.
     static bool openAddress(const QString &address);
     // As openAddress, for http and https addresses only.
     static bool openWebAddress(const QString &address);
@@ -33,4 +35,7 @@ public:
 
     static void setRecording(bool on);
     static const QList<Launch> &recorded();
+    // While recording: whether the desktop has a program for addresses and
+    // files (true when recording starts); without, nothing is recorded.
+    static void setDesktopCanOpen(bool can);
 };
