@@ -92,8 +92,8 @@ void PrintLayout(benchmark::State &state)
     options.blankLines = true;
     options.linesPerBlock = 5;
     for (auto _ : state) {
-        const PrintLayoutTickets tickets(fixture().pool, fixture().dir.path());
-        tickets.write(options, fixture().output);
+        const PrintLayoutTickets tickets(fixture().pool, fixture().output);
+        tickets.write(options);
     }
 }
 

@@ -1,7 +1,7 @@
 # Sourced by run.sh, test.sh and bench.sh: installs the Debian packages that
 # building and testing need, when any of them is missing.
 STELVANE_PACKAGES="qt6-base-dev qt6-charts-dev libqt6opengl6-dev libqt6sql6-sqlite xvfb xauth libgl-dev \
-libjpeg62-turbo-dev cmake g++ make libgtest-dev libbenchmark-dev fonts-dejavu-core fonts-wqy-microhei"
+libjpeg62-turbo-dev cmake g++ make libgtest-dev libbenchmark-dev fonts-dejavu-core fonts-wqy-microhei poppler-utils"
 
 stelvane_install_packages() {
   local missing=()

@@ -34,12 +34,12 @@ void TaboutForm::FormShow()
 
 void TaboutForm::Label5Click()
 {
-    Shell::openAddress(Label5->text());
+    Shell::openAddress(Label5->text(), this);
 }
 
 void TaboutForm::Label7Click()
 {
-    Shell::openAddress(QStringLiteral("mailto:") + Label7->text());
+    Shell::openAddress(QStringLiteral("mailto:") + Label7->text(), this);
 }
 
 void TaboutForm::BitBtnOkClick()

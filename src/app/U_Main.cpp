@@ -545,33 +545,33 @@ void TfrmMaim::DrawingsUpdate1Click()
 
 void TfrmMaim::VisitHomepage1Click()
 {
-    Shell::openAddress(Websiteurl);
+    Shell::openAddress(Websiteurl, this);
 }
 
 void TfrmMaim::RzBitBtn18Click()
 {
-    Shell::openAddress(Facebook);
+    Shell::openAddress(Facebook, this);
 }
 
 void TfrmMaim::RzBitBtn19Click()
 {
-    Shell::openAddress(Twritter);
+    Shell::openAddress(Twritter, this);
 }
 
 void TfrmMaim::ContactUs1Click()
 {
-    Shell::openAddress(QStringLiteral("mailto:") + Mailtourl);
+    Shell::openAddress(QStringLiteral("mailto:") + Mailtourl, this);
 }
 
 void TfrmMaim::SubmitBug1Click()
 {
-    Shell::openAddress(QStringLiteral("mailto:") + Mailtourl);
+    Shell::openAddress(QStringLiteral("mailto:") + Mailtourl, this);
 }
 
 void TfrmMaim::Manual1Click()
 {
     // A missing manual opens nothing.
-    Shell::openFile(g_sAppPath + QStringLiteral("Manual.html"));
+    Shell::openFile(g_sAppPath + QStringLiteral("Manual.html"), this);
 }
 
 void TfrmMaim::CheckUpdate1Click()

@@ -58,5 +58,5 @@ void Tfrmflash::Image1Click()
 
 void Tfrmflash::LMDLabel2Click()
 {
-    Shell::openAddress(LMDLabel2->text());
+    Shell::openAddress(LMDLabel2->text(), this);
 }

@@ -97,12 +97,20 @@ QByteArray printLayoutCell(qint64 place, QByteArrayView ticketText)
     return cellOf(PlaceText(place), trimmed(ticketText));
 }
 
-PrintLayoutTickets::PrintLayoutTickets(const QString &poolFile, const QString &folder)
-    : m_text(FileUtil::createTempFileIn(folder, QStringLiteral("tmp_print")))
+PrintLayoutTickets::PrintLayoutTickets(const QString &poolFile, const QString &layoutFile)
+    : m_layoutFile(layoutFile)
+    , m_text(FileUtil::createTempFileIn(QFileInfo(layoutFile).path(), QStringLiteral("tmp_print")))
 {
     if (!m_text)
-        throw Exception(QStringLiteral("Cannot create a temporary file in ") + folder);
-    ExportTicketsToText(poolFile, m_text->fileName());
+        throw Exception(QStringLiteral("Cannot create a temporary file in ") + QFileInfo(layoutFile).path());
+    try {
+        ExportTicketsToText(poolFile, m_text->fileName());
+    } catch (const Exception &error) {
+        // The temporary's name means nothing to the user: the layout could not be made.
+        QString message = error.message();
+        message.replace(m_text->fileName(), m_layoutFile);
+        throw Exception(message);
+    }
 }
 
 PrintLayoutTickets::~PrintLayoutTickets() = default;
@@ -112,7 +120,7 @@ QString PrintLayoutTickets::fileName() const
     return m_text->fileName();
 }
 
-void PrintLayoutTickets::write(const PrintLayoutOptions &options, const QString &target) const
+void PrintLayoutTickets::write(const PrintLayoutOptions &options) const
 {
     // The export put a new file in place of the temporary's: read it by name.
     FileMapping text(m_text->fileName());
@@ -120,7 +128,7 @@ void PrintLayoutTickets::write(const PrintLayoutOptions &options, const QString 
         throw Exception(QStringLiteral("Cannot read ") + m_text->fileName() + QStringLiteral(": ")
                         + text.errorString());
 
-    OutputFile out(target);
+    OutputFile out(m_layoutFile);
     for (const QString &line : printLayoutHead(options)) {
         out.put(line.toUtf8());
         out.put(LineEnd);

@@ -31,23 +31,25 @@ QStringList printLayoutHead(const PrintLayoutOptions &options);
 QByteArray printLayoutCell(qint64 place, QByteArrayView ticketText);
 
 // The pool's tickets as text lines, exported into a unique temporary file in
-// the folder, which goes when the object does. Throws Exception as
-// ExportTicketsToText does ("Read File Error!" for a missing or empty pool),
-// or when no temporary file can be made in the folder.
+// the layout file's folder, which goes when the object does. Throws Exception
+// as ExportTicketsToText does ("Read File Error!" for a missing or empty
+// pool), or when no temporary file can be made in the folder; a failure to
+// write the temporary names the layout file, the file the user knows.
 class PrintLayoutTickets
 {
 public:
-    PrintLayoutTickets(const QString &poolFile, const QString &folder);
+    PrintLayoutTickets(const QString &poolFile, const QString &layoutFile);
     ~PrintLayoutTickets();
     PrintLayoutTickets(const PrintLayoutTickets &) = delete;
     PrintLayoutTickets &operator=(const PrintLayoutTickets &) = delete;
 
     QString fileName() const;
 
-    // Writes the layout file whole, replacing the target; on failure the old
-    // target stays as it was. Throws Exception.
-    void write(const PrintLayoutOptions &options, const QString &target) const;
+    // Writes the layout file whole, replacing it; on failure the old file
+    // stays as it was. Throws Exception.
+    void write(const PrintLayoutOptions &options) const;
 
 private:
+    QString m_layoutFile;
     std::unique_ptr<QTemporaryFile> m_text;
 };

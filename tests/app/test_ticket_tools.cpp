@@ -4,7 +4,9 @@
 // old copy of it.
 
 #include "FileDialog.h"
+#include "FileUtil.h"
 #include "MainWindowTest.h"
+#include "PrintDialogChoice.h"
 #include "Shell.h"
 #include "U_PrintForm.h"
 #include "U_TicketPrinter.h"
@@ -13,6 +15,9 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -103,6 +108,46 @@ private slots:
         QCOMPARE(lines[4], QByteArray("    1. 4 0 8 6       2. 8 5 1 9       3. 1 5 4 5       4. 6 8 7 4   \r"));
         QCOMPARE(lines[lines.size() - 2], QByteArray(" 8865. 9 4 8 1    8866. 5 0 8 1   \r"));
         QCOMPARE(read(staleCopy()), QByteArray("9k9k9k9ktwp"));
+    }
+
+    // A user with no printer chooses the PDF file output in "Select Printer"
+    // and prints: every page of the layout reaches the file.
+    void printingGoesToThePrinterChosen()
+    {
+        TicketPrinter::setTestMode(true, QString());
+        const QString pdf = folder().file(QStringLiteral("tickets.pdf"));
+        int pages = 0;
+        const bool opened
+            = inDialog<TprintForm>([] { QTest::mouseClick(frmMaim->RzBitBtn7, Qt::LeftButton); },
+                                   [&](TprintForm *dialog) {
+                                       dialog->ComboBox1->setCurrentIndex(3);
+                                       QVERIFY(inDialog<QPrintDialog>(
+                                           [&] { QTest::mouseClick(dialog->RzBitBtn3, Qt::LeftButton); },
+                                           [&](QPrintDialog *print) { QVERIFY(choosePdfFile(print, pdf)); }));
+                                       QTest::mouseClick(dialog->RzBitBtn2, Qt::LeftButton);
+                                       QVERIFY(dialog->chosenPrinter());
+                                       QPrinter *printer = dialog->chosenPrinter();
+                                       const QStringList lines = FileUtil::loadLines(dialog->layoutFile());
+                                       pages = int(TicketPrinter::layOutPages(
+                                                       lines, QRect(0, 0, printer->width(), printer->height()), printer)
+                                                       .pages.size());
+                                   });
+        QVERIFY(opened);
+        QVERIFY(MessageBox::shown().isEmpty());
+        QVERIFY(pages > 1);
+
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {pdf});
+        QVERIFY(info.waitForFinished(30000));
+        const QString infoText = QString::fromUtf8(info.readAllStandardOutput());
+        QVERIFY2(infoText.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(pages))), qPrintable(infoText));
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"),
+                   {QStringLiteral("-layout"), QStringLiteral("-l"), QStringLiteral("1"), pdf, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished(30000));
+        QVERIFY(QString::fromUtf8(text.readAllStandardOutput())
+                    .simplified()
+                    .contains(QStringLiteral("1. 4 0 8 6 2. 8 5 1 9 3. 1 5 4 5 4. 6 8 7 4")));
     }
 
     void theExportWritesEachLayout()

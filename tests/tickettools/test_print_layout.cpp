@@ -45,8 +45,8 @@ protected:
     {
         folder.write(QStringLiteral("Tickets.Txt"), poolBytes);
         {
-            const PrintLayoutTickets tickets(folder.file(QStringLiteral("Tickets.Txt")), lotteryFolder());
-            tickets.write(options, layout());
+            const PrintLayoutTickets tickets(folder.file(QStringLiteral("Tickets.Txt")), layout());
+            tickets.write(options);
         }
         return QString::fromUtf8(folder.read(QStringLiteral("lottery/Tickets_Print.Txt")));
     }
@@ -56,7 +56,7 @@ protected:
         QDir().mkpath(folder.file(QStringLiteral("lottery")));
         return folder.file(QStringLiteral("lottery"));
     }
-    QString layout() const { return folder.file(QStringLiteral("lottery/Tickets_Print.Txt")); }
+    QString layout() const { return lotteryFolder() + QStringLiteral("/Tickets_Print.Txt"); }
 
     TempFolder folder;
 };
@@ -166,7 +166,7 @@ TEST_F(PrintLayoutTest, OnlyTheLayoutStaysInTheFolder)
     // The ticket text lives as long as the builder, under a name of its own.
     folder.write(QStringLiteral("Tickets.Txt"), pool(numbered(3)));
     {
-        const PrintLayoutTickets tickets(folder.file(QStringLiteral("Tickets.Txt")), lotteryFolder());
+        const PrintLayoutTickets tickets(folder.file(QStringLiteral("Tickets.Txt")), layout());
         EXPECT_TRUE(QFile::exists(tickets.fileName()));
         EXPECT_NE(QFileInfo(tickets.fileName()).fileName(), QStringLiteral("tmp_print.Txt"));
         EXPECT_EQ(folder.read(QStringLiteral("lottery/") + QFileInfo(tickets.fileName()).fileName()),
@@ -184,7 +184,7 @@ TEST_F(PrintLayoutTest, APoolWithoutTicketsIsAReadErrorAndTheOldLayoutStays)
         if (exists)
             folder.write(QStringLiteral("Tickets.Txt"), QByteArray());
         EXPECT_EQ(
-            thrownMessage([&] { PrintLayoutTickets(folder.file(QStringLiteral("Tickets.Txt")), lotteryFolder()); }),
+            thrownMessage([&] { PrintLayoutTickets(folder.file(QStringLiteral("Tickets.Txt")), layout()); }),
             QStringLiteral("Read File Error!"));
         EXPECT_EQ(folder.read(QStringLiteral("lottery/Tickets_Print.Txt")), QByteArray("earlier"));
         EXPECT_EQ(QDir(lotteryFolder()).entryList(QDir::Files), QStringList {QStringLiteral("Tickets_Print.Txt")});
@@ -192,11 +192,24 @@ TEST_F(PrintLayoutTest, APoolWithoutTicketsIsAReadErrorAndTheOldLayoutStays)
 
     // A layout that cannot be written leaves nothing behind either.
     folder.write(QStringLiteral("Tickets.Txt"), pool(numbered(2)));
-    const PrintLayoutTickets tickets(folder.file(QStringLiteral("Tickets.Txt")), lotteryFolder());
-    const auto message
-        = thrownMessage([&] { tickets.write(columns(1), folder.file(QStringLiteral("missing/Tickets_Print.Txt"))); });
+    const PrintLayoutTickets tickets(folder.file(QStringLiteral("Tickets.Txt")), layout());
+    ASSERT_TRUE(QFile::remove(layout()));
+    ASSERT_TRUE(QDir(lotteryFolder()).mkdir(QStringLiteral("Tickets_Print.Txt")));
+    const auto message = thrownMessage([&] { tickets.write(columns(1)); });
     ASSERT_TRUE(message);
-    EXPECT_TRUE(message->startsWith(QStringLiteral("Cannot create "))) << message->toStdString();
+    EXPECT_TRUE(message->startsWith(QStringLiteral("Cannot create ") + layout())) << message->toStdString();
+}
+
+TEST_F(PrintLayoutTest, AFullDiskWhileTheTicketsAreWrittenNamesTheLayoutFile)
+{
+    folder.write(QStringLiteral("Tickets.Txt"), pool(numbered(5000)));
+    const FileSizeLimit full(4096);
+    const auto message
+        = thrownMessage([&] { PrintLayoutTickets(folder.file(QStringLiteral("Tickets.Txt")), layout()); });
+    ASSERT_TRUE(message);
+    EXPECT_TRUE(message->startsWith(QStringLiteral("Cannot create ") + layout())) << message->toStdString();
+    EXPECT_FALSE(message->contains(QStringLiteral("tmp_print"))) << message->toStdString();
+    EXPECT_TRUE(QDir(lotteryFolder()).entryList(QDir::Files).isEmpty());
 }
 
 } // namespace

@@ -359,7 +359,7 @@ void Tadv3Form::loadBitBtnClick()
 
 void Tadv3Form::RzBitBtn2Click()
 {
-    Shell::openWebAddress(videoTutorialUrl);
+    Shell::openWebAddress(videoTutorialUrl, this);
 }
 
 void Tadv3Form::StatisticBitBtnClick()

@@ -108,5 +108,5 @@ void TbasefiltersForm::RzBitBtn1Click()
 
 void TbasefiltersForm::RzBitBtn2Click()
 {
-    Shell::openWebAddress(videoTutorialUrl);
+    Shell::openWebAddress(videoTutorialUrl, this);
 }

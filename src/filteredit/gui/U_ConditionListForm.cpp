@@ -269,7 +269,7 @@ void ConditionListForm::BitBtnCnacelClick()
 
 void ConditionListForm::RzBitBtn2Click()
 {
-    Shell::openWebAddress(videoTutorialUrl);
+    Shell::openWebAddress(videoTutorialUrl, this);
 }
 
 void ConditionListForm::openNumberPanel(QLineEdit *numbers, int callerMode, int disabledNumber)

@@ -33,7 +33,7 @@ bool launched(Shell::Kind kind, const QString &target, const QStringList &argume
 
 // The desktop opens the address or file in its program for it; without one
 // (no opener installed, nothing for that kind of file) the user is told.
-bool openOnDesktop(Shell::Kind kind, const QUrl &url, const QString &shown)
+bool openOnDesktop(Shell::Kind kind, const QUrl &url, const QString &shown, QWidget *owner)
 {
     bool opened = false;
     if (!recording().on)
@@ -41,7 +41,7 @@ bool openOnDesktop(Shell::Kind kind, const QUrl &url, const QString &shown)
     else if (recording().desktopCanOpen)
         opened = launched(kind, shown);
     if (!opened) {
-        MessageBox::show(QApplication::activeWindow(), NoDesktopProgram.arg(shown), QStringLiteral("Error"),
+        MessageBox::show(owner ? owner : QApplication::activeWindow(), NoDesktopProgram.arg(shown), QStringLiteral("Error"),
                          MessageBox::Ok | MessageBox::IconInformation);
     }
     return opened;
@@ -66,27 +66,27 @@ bool Shell::isSafeAddress(const QString &address)
     return false;
 }
 
-bool Shell::openAddress(const QString &address)
+bool Shell::openAddress(const QString &address, QWidget *owner)
 {
     if (!isSafeAddress(address))
         return false;
-    return openOnDesktop(Kind::Address, QUrl(address, QUrl::StrictMode), address);
+    return openOnDesktop(Kind::Address, QUrl(address, QUrl::StrictMode), address, owner);
 }
 
-bool Shell::openWebAddress(const QString &address)
+bool Shell::openWebAddress(const QString &address, QWidget *owner)
 {
     const QString scheme = QUrl(address).scheme();
     if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
         return false;
-    return openAddress(address);
+    return openAddress(address, owner);
 }
 
-bool Shell::openFile(const QString &absolutePath)
+bool Shell::openFile(const QString &absolutePath, QWidget *owner)
 {
     const QFileInfo info(absolutePath);
     if (!info.isAbsolute() || !info.exists())
         return false;
-    return openOnDesktop(Kind::File, QUrl::fromLocalFile(info.absoluteFilePath()), info.absoluteFilePath());
+    return openOnDesktop(Kind::File, QUrl::fromLocalFile(info.absoluteFilePath()), info.absoluteFilePath(), owner);
 }
 
 bool Shell::startProgram(const QString &program, const QStringList &arguments)

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+class QWidget;
+
 class Shell
 {
 public:
@@ -25,12 +27,13 @@ public:
     static bool isSafeAddress(const QString &address);
 
     // False (and nothing opened) for an address that is not a valid
-    // http, https or mailto address, or when the desktop cannot open it.
-    static bool openAddress(const QString &address);
+    // http, https or mailto address, or when the desktop cannot open it; the
+    // message that says so belongs to the owner (nullptr: the active window).
+    static bool openAddress(const QString &address, QWidget *owner = nullptr);
     // As openAddress, for http and https addresses only.
-    static bool openWebAddress(const QString &address);
-    // False for a relative path or a missing file.
-    static bool openFile(const QString &absolutePath);
+    static bool openWebAddress(const QString &address, QWidget *owner = nullptr);
+    // False for a relative path or a missing file, and as openAddress.
+    static bool openFile(const QString &absolutePath, QWidget *owner = nullptr);
     static bool startProgram(const QString &program, const QStringList &arguments = {});
 
     static void setRecording(bool on);

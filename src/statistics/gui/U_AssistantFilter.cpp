@@ -304,7 +304,7 @@ void TassistantfilterForm::BtnHelpClick()
     // A missing manual shows nothing.
     const QString manual = m_lottery.programFolder + QStringLiteral("Manual.html");
     if (QFileInfo::exists(manual))
-        Shell::openFile(QFileInfo(manual).absoluteFilePath());
+        Shell::openFile(QFileInfo(manual).absoluteFilePath(), this);
 }
 
 void chartColumn(TassistantfilterForm *form, const DataQuery *rows, int column, const QString &columnTitle,

@@ -532,7 +532,7 @@ void TstatisticForm::BtnHelpClick()
     // A missing manual shows nothing.
     const QString manual = m_lottery.programFolder + QStringLiteral("Manual.html");
     if (QFileInfo::exists(manual))
-        Shell::openFile(QFileInfo(manual).absoluteFilePath());
+        Shell::openFile(QFileInfo(manual).absoluteFilePath(), this);
 }
 
 QTableView *TstatisticForm::gridToSave() const

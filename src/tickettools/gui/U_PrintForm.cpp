@@ -62,6 +62,8 @@ TprintForm::TprintForm(const QString &programFolder, const QString &lotteryFolde
     bind(BitBtnOk, &TprintForm::BitBtnOkClick);
 }
 
+TprintForm::~TprintForm() = default;
+
 QString TprintForm::settingsFile() const
 {
     return m_programFolder + QStringLiteral("Print_Set.ini");
@@ -101,22 +103,26 @@ void TprintForm::CheckBox1Click()
 
 void TprintForm::RzBitBtn3Click()
 {
-    // The choice is the user's to see; printing goes to the default printer.
-    QPrinter printer;
-    QPrintDialog dialog(&printer, this);
-    dialog.exec();
+    // The choice holds for Print until this dialog closes. The print dialog
+    // changes its printer only when accepted, so a cancel keeps an earlier choice.
+    const bool hadChoice = m_chosenPrinter != nullptr;
+    if (!hadChoice)
+        m_chosenPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    QPrintDialog dialog(m_chosenPrinter.get(), this);
+    if (dialog.exec() != QDialog::Accepted && !hadChoice)
+        m_chosenPrinter.reset();
 }
 
 void TprintForm::RzBitBtn1Click()
 {
     BuildPrintFile();
     m_previewed = true;
-    Shell::openFile(layoutFile());
+    Shell::openFile(layoutFile(), this);
 }
 
 void TprintForm::RzBitBtn2Click()
 {
-    if (!TicketPrinter::isInstalled()) {
+    if (!m_chosenPrinter && !TicketPrinter::isInstalled()) {
         MessageBox::show(this, NoPrinter, NoPrinterCaption, MessageBox::Ok | MessageBox::IconStop);
         return;
     }
@@ -125,7 +131,10 @@ void TprintForm::RzBitBtn2Click()
     const QStringList lines = FileUtil::loadLines(layoutFile(), &read);
     if (!read)
         throw Exception(QStringLiteral("Cannot read ") + layoutFile());
-    TicketPrinter::printOnDefaultPrinter(lines, QStringLiteral("Tickets_Print.Txt"));
+    if (m_chosenPrinter)
+        TicketPrinter::printOnPrinter(*m_chosenPrinter, lines, QStringLiteral("Tickets_Print.Txt"));
+    else
+        TicketPrinter::printOnDefaultPrinter(lines, QStringLiteral("Tickets_Print.Txt"));
 }
 
 void TprintForm::BuildPrintFile()
@@ -139,12 +148,12 @@ void TprintForm::BuildPrintFile()
     options.printDate = CheckBox3->isChecked();
     options.dateTime = nowText();
     options.blankLines = CheckBox1->isChecked();
-    const PrintLayoutTickets tickets(m_ticketsFile, m_lotteryFolder);
+    const PrintLayoutTickets tickets(m_ticketsFile, layoutFile());
     // Both boxes are read whether "Lines:" is checked or not; one without a
     // choice stops the build with the conversion error.
     options.columns = StrToInt(ComboBox1->currentText());
     options.linesPerBlock = StrToInt(ComboBox2->currentText());
-    tickets.write(options, layoutFile());
+    tickets.write(options);
 }
 
 void TprintForm::BitBtnOkClick()

@@ -139,6 +139,11 @@ void printOnDefaultPrinter(const QStringList &lines, const QString &documentName
         return;
     }
     QPrinter printer(QPrinter::HighResolution);
+    printOnPrinter(printer, lines, documentName);
+}
+
+void printOnPrinter(QPrinter &printer, const QStringList &lines, const QString &documentName)
+{
     printer.setDocName(documentName);
     if (!printer.isValid())
         throw Exception(QStringLiteral("The printer cannot be used."));

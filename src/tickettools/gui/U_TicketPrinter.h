@@ -15,6 +15,7 @@
 class QPagedPaintDevice;
 class QPaintDevice;
 class QPainter;
+class QPrinter;
 class QRect;
 
 namespace TicketPrinter {
@@ -25,6 +26,9 @@ bool isInstalled();
 // Prints the lines on the default printer without a dialog; the document
 // carries the name. Throws Exception when the printer cannot be used.
 void printOnDefaultPrinter(const QStringList &lines, const QString &documentName);
+
+// The same on a printer the user chose: a system printer or a PDF file.
+void printOnPrinter(QPrinter &printer, const QStringList &lines, const QString &documentName);
 
 // Prints the lines on the device (a printer or a PDF writer), page after page.
 // Throws Exception when the device cannot be painted on.

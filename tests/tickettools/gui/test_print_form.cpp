@@ -4,6 +4,7 @@
 
 #include "IniFile.h"
 #include "MessageBox.h"
+#include "PrintDialogChoice.h"
 #include "Shell.h"
 #include "TestSupport.h"
 #include "U_PrintForm.h"
@@ -13,7 +14,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QPrintDialog>
+#include <QProcess>
 #include <QTest>
 #include <QTimer>
 
@@ -181,24 +184,79 @@ TEST_F(PrintFormTest, PrintNeedsAPrinterAndPrintsTheLayoutOnIt)
     EXPECT_TRUE(lotteryFiles().isEmpty());
 }
 
-TEST_F(PrintFormTest, SelectPrinterShowsThePrintDialogAndChangesNothing)
+// Runs the click while answer handles the print dialog it opens; false when none opened.
+bool inPrintDialog(QWidget *button, const std::function<void(QPrintDialog *)> &answer)
 {
-    auto dialog = shown();
     bool asked = false;
-    // A timer of this test: when no dialog opens, it must not fire later.
-    QTimer answer;
-    answer.setSingleShot(true);
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-        if (auto *question = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget())) {
+    // A timer of this call: when no dialog opens, it must not fire later.
+    QTimer handler;
+    handler.setSingleShot(true);
+    QObject::connect(&handler, &QTimer::timeout, [&] {
+        if (auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget())) {
             asked = true;
-            question->reject();
+            answer(dialog);
+            if (dialog->isVisible())
+                dialog->reject();
         }
     });
-    answer.start(0);
-    QTest::mouseClick(dialog->RzBitBtn3, Qt::LeftButton);
-    EXPECT_TRUE(asked);
+    handler.start(0);
+    QTest::mouseClick(button, Qt::LeftButton);
+    return asked;
+}
+
+QString pdfText(const QString &pdf)
+{
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    // Blanks as the PDF reader guesses them: compared in single blanks.
+    return text.waitForFinished(30000) ? QString::fromUtf8(text.readAllStandardOutput()).simplified() : QString();
+}
+
+// Print goes to the printer chosen in "Select Printer", here the file output
+// of the system's dialog, even on a machine without any printer installed.
+TEST_F(PrintFormTest, PrintGoesToThePrinterChosenInSelectPrinter)
+{
+    folder.write(QStringLiteral("Print_Set.ini"), "[Print_Set]\r\nComboBox1=2\r\n");
+    TicketPrinter::setTestMode(true, QString());
+    auto dialog = shown();
+
+    // Cancelled: nothing chosen, and without a printer Print still asks for one.
+    EXPECT_TRUE(inPrintDialog(dialog->RzBitBtn3, [](QPrintDialog *print) { print->reject(); }));
+    EXPECT_EQ(dialog->chosenPrinter(), nullptr);
+    QTest::mouseClick(dialog->RzBitBtn2, Qt::LeftButton);
+    ASSERT_EQ(MessageBox::shown().size(), 1);
+    EXPECT_EQ(MessageBox::shown()[0].text, QStringLiteral("Please install the printer!"));
+    MessageBox::clearShown();
+
+    const QString pdf = folder.file(QStringLiteral("chosen.pdf"));
+    EXPECT_TRUE(inPrintDialog(dialog->RzBitBtn3, [&](QPrintDialog *print) { EXPECT_TRUE(choosePdfFile(print, pdf)); }));
+    ASSERT_NE(dialog->chosenPrinter(), nullptr);
+    QTest::mouseClick(dialog->RzBitBtn2, Qt::LeftButton);
     EXPECT_TRUE(MessageBox::shown().isEmpty());
-    EXPECT_TRUE(lotteryFiles().isEmpty());
+    ASSERT_TRUE(folder.read(QStringLiteral("chosen.pdf")).startsWith("%PDF"));
+    const QString text = pdfText(pdf);
+    EXPECT_TRUE(text.contains(QStringLiteral("1. 1 2 3 2. 4 5 6 3. 7 8 9 4. 0 1 2"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("7. 9 0 1"))) << text.toStdString();
+
+    // A second visit cancelled keeps the choice.
+    QFile::remove(pdf);
+    EXPECT_TRUE(inPrintDialog(dialog->RzBitBtn3, [](QPrintDialog *print) { print->reject(); }));
+    QTest::mouseClick(dialog->RzBitBtn2, Qt::LeftButton);
+    EXPECT_TRUE(MessageBox::shown().isEmpty());
+    EXPECT_TRUE(QFile::exists(pdf));
+}
+
+// Preview on a desktop that has no program for text files says so.
+TEST_F(PrintFormTest, APreviewTheDesktopCannotOpenIsSaid)
+{
+    folder.write(QStringLiteral("Print_Set.ini"), "[Print_Set]\r\nComboBox1=0\r\n");
+    Shell::setDesktopCanOpen(false);
+    auto dialog = shown();
+    QTest::mouseClick(dialog->RzBitBtn1, Qt::LeftButton);
+    ASSERT_EQ(MessageBox::shown().size(), 1);
+    EXPECT_EQ(MessageBox::shown()[0].text,
+              QStringLiteral("This desktop has no program to open \"%1\".").arg(QFileInfo(layout()).absoluteFilePath()));
+    EXPECT_EQ(MessageBox::shown()[0].owner, dialog.get());
 }
 
 TEST_F(PrintFormTest, AnUnreadablePoolIsSaidAndNothingIsOpened)
