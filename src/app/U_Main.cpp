@@ -342,6 +342,13 @@ void TfrmMaim::setIcons()
     BtnOK->setIcon(icon(QStyle::SP_DialogApplyButton));
     RzBitBtn18->setIcon(badgeIcon(QColor(59, 89, 152), QStringLiteral("f")));
     RzBitBtn19->setIcon(badgeIcon(QColor(29, 161, 242), QStringLiteral("t")));
+    // The two web buttons are pictures that point like links.
+    for (QAction *web : {RzBitBtn18, RzBitBtn19}) {
+        if (auto *button = qobject_cast<QToolButton *>(TbrMain->widgetForAction(web))) {
+            button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+            button->setCursor(Qt::PointingHandCursor);
+        }
+    }
     BtnExit->setIcon(icon(QStyle::SP_DialogCloseButton));
     for (QToolButton *analysis : {gensteRzBitBtn, RzBitBtn15, RzBitBtn16, RzBitBtn17})
         analysis->setIcon(icon(QStyle::SP_FileDialogInfoView));

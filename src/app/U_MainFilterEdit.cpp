@@ -258,9 +258,11 @@ void TfrmMaim::setAllChecked(bool checked)
     DataQuery *filters = DataMod->QueFilters;
     for (int row = 0; row < filters->recordCount(); ++row) {
         QString value = checked ? QStringLiteral("1") : QStringLiteral("0");
-        if (checked && base) {
+        // Selecting reads every row's tag as an integer, on either page; a
+        // tag that is none stops the command at its row.
+        if (checked) {
             const int tag = StrToInt(filters->text(row, QStringLiteral("Condition_Tag")));
-            if (g_iPositions == 3 && tag == 41)
+            if (base && g_iPositions == 3 && tag == 41)
                 value = QStringLiteral("0");
         }
         filters->updateRow(row, {{QStringLiteral("Checked"), value}});
@@ -315,7 +317,8 @@ void TfrmMaim::buildFiltersDefaultValue(const DrawingsFile &drawings)
         return;
 
     RzPageControl2->setCurrentWidget(TabSheet4);
-    const QStringList newest = drawings.lastNumbersTexts(DefaultConditionDrawings);
+    // Every measure reads every position: a shorter drawing is named here, not met inside a series.
+    const QStringList newest = drawings.lastNumbersTexts(DefaultConditionDrawings, g_iPositions);
 
     // Whatever happens on the way, the window comes down and the grids follow the rows again.
     const QList<QTableView *> grids = {DBGridEhFBase, DBGridEhAdv1};

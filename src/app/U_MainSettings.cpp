@@ -192,7 +192,7 @@ void TfrmMaim::LoadCurrentSet()
 
         setWindowTitle(ProgramName);
         RzFieldStatus->setText(ProgramName);
-        QGuiApplication::setApplicationDisplayName(ProgramName);
+        MessageBox::setApplicationTitle(ProgramName);
         m_settingsRead = settingsFile;
     }
 

@@ -104,7 +104,7 @@ void DestroyProgramWindows()
 int WinMain()
 {
     QApplication::setApplicationName(ProductTitle);
-    QApplication::setApplicationDisplayName(ProductTitle);
+    MessageBox::setApplicationTitle(ProductTitle);
     // Two copies on one program folder would overwrite each other's pool and settings.
     QLockFile lock(ProgramFiles::lockFile(ProgramFolder::path()));
     if (!lock.tryLock(0) && lock.error() == QLockFile::LockFailedError) {

@@ -139,7 +139,7 @@ std::vector<int> DrawingsFile::numbersOf(qsizetype index, const QString &text) c
     return numbers;
 }
 
-QStringList DrawingsFile::lastNumbersTexts(qsizetype n) const
+QStringList DrawingsFile::lastNumbersTexts(qsizetype n, int positions) const
 {
     QStringList texts;
     for (qsizetype i = qMax<qsizetype>(0, m_lines.size() - n); i < m_lines.size(); ++i) {
@@ -151,7 +151,10 @@ QStringList DrawingsFile::lastNumbersTexts(qsizetype n) const
         while (!text.isEmpty() && text.back().unicode() <= 32)
             text.chop(1);
         texts.append(text.toString());
-        numbersOf(i, texts.last());
+        const qsizetype count = qsizetype(numbersOf(i, texts.last()).size());
+        if (count < positions)
+            throw EConvertError::withMessage(
+                lineMessage(i, QStringLiteral("a drawing holds %1 numbers, not %2").arg(positions).arg(count)));
     }
     return texts;
 }

@@ -68,8 +68,9 @@ public:
     std::vector<int> numbers(qsizetype index) const;
     // The numbers texts of the last n drawings (all when fewer), oldest first,
     // without blanks or control characters at either end. Throws EConvertError
-    // as numbers() does, for the first of them that it would.
-    QStringList lastNumbersTexts(qsizetype n) const;
+    // as numbers() does, for the first of them that it would, and naming the
+    // line of the first that holds fewer numbers than the positions.
+    QStringList lastNumbersTexts(qsizetype n, int positions = 0) const;
 
     // "file: line N: message" for the line at the index.
     QString lineMessage(qsizetype index, const QString &message) const;

@@ -116,19 +116,29 @@ private slots:
 
     // A first load that cannot build the defaults leaves no folder and saves
     // nothing; once the drawing is mended, the next load completes the lottery.
+    void aFirstLoadThatFailsLeavesNothingAndIsCompletedOnceMended_data()
+    {
+        QTest::addColumn<QString>("badDrawing");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("not a number") << QStringLiteral("4/18/2026 1 x 3 4")
+                                      << QStringLiteral("'x' is not a valid integer value.");
+        QTest::newRow("too few numbers") << QStringLiteral("4/18/2026 1 2 3")
+                                         << QStringLiteral("a drawing holds 4 numbers, not 3.");
+    }
     void aFirstLoadThatFailsLeavesNothingAndIsCompletedOnceMended()
     {
+        QFETCH(QString, badDrawing);
+        QFETCH(QString, problem);
         const QString drawings = folder().file(QStringLiteral("Drawings/New_York_Midday_Pick-4.dat"));
         QStringList lines = FileUtil::loadLines(drawings);
         const QString newest = lines.last();
-        lines.last() = QStringLiteral("4/18/2026 1 x 3 4");
+        lines.last() = badDrawing;
         writeDrawings(lines);
         const QString lotteryFolder = folder().file(QStringLiteral("New York Midday Pick-4"));
 
         start();
         QCOMPARE(MessageBox::shown().size(), 1);
-        QCOMPARE(MessageBox::shown()[0].text,
-                 drawings + QStringLiteral(": line %1: 'x' is not a valid integer value.").arg(lines.size()));
+        QCOMPARE(MessageBox::shown()[0].text, drawings + QStringLiteral(": line %1: ").arg(lines.size()) + problem);
         QVERIFY(!QDir(lotteryFolder).exists());
         for (const QString &condition : column(QStringLiteral("Condition")))
             QCOMPARE(condition, QString());

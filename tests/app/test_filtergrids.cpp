@@ -124,6 +124,24 @@ private slots:
         }
     }
 
+    // Selecting all reads every row's tag as an integer on either page: a
+    // tag that is none stops the command there with the conversion message.
+    void selectAllStopsAtATagThatIsNoInteger()
+    {
+        start();
+        DataQuery *all = DataMod->tmpQuery;
+        all->setSql(QStringLiteral("update Filters set Condition_Tag = '22x' where Condition_Tag = '22'"));
+        all->execSql();
+        frmMaim->RzPageControl2->setCurrentIndex(1);
+        frmMaim->action(QStringLiteral("SelectAllFilters1"))->trigger();
+        QCOMPARE(MessageBox::shown().size(), 1);
+        QCOMPARE(MessageBox::shown()[0].text, QStringLiteral("'22x' is not a valid integer value."));
+        QCOMPARE(MessageBox::shown()[0].kind, MessageBox::Kind::Exception);
+        // Tag 22 is the advanced page's first row: nothing was ticked.
+        for (const QString &checked : column(QStringLiteral("Checked")))
+            QCOMPARE(checked, QStringLiteral("0"));
+    }
+
     void unselectAndClearWorkOnTheVisiblePageOnly()
     {
         start();

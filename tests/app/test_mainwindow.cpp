@@ -358,6 +358,27 @@ private slots:
                      .arg(QFileInfo(folder().file(QStringLiteral("Manual.html"))).absoluteFilePath()));
     }
 
+    // The web buttons are pictures with a hand cursor; a click opens their address.
+    void webButtonsArePictureButtons()
+    {
+        start();
+        const QList<QPair<const char *, QString>> buttons = {
+            {"RzBitBtn18", QStringLiteral("Facebook")}, {"RzBitBtn19", QStringLiteral("Twritter")}};
+        for (const auto &[name, key] : buttons) {
+            auto *button
+                = qobject_cast<QToolButton *>(frmMaim->TbrMain->widgetForAction(frmMaim->action(QLatin1String(name))));
+            QVERIFY(button);
+            QCOMPARE(button->toolButtonStyle(), Qt::ToolButtonIconOnly);
+            QCOMPARE(button->cursor().shape(), Qt::PointingHandCursor);
+            Shell::setRecording(true);
+            QTest::mouseClick(button, Qt::LeftButton);
+            QCOMPARE(Shell::recorded().size(), 1);
+            QCOMPARE(Shell::recorded()[0].target,
+                     IniFile(folder().file(QStringLiteral("Current_Set.ini")))
+                         .readString(QStringLiteral("LotteryParam"), key, {}));
+        }
+    }
+
     // The status shows the product's title until the settings name the program;
     // both mail commands write to the settings' address.
     void statusTitleAndMailCommands()
@@ -366,6 +387,15 @@ private slots:
         QCOMPARE(frmMaim->RzFieldStatus->text(), QStringLiteral("Stelvane"));
         frmMaim->show();
         QCOMPARE(frmMaim->RzFieldStatus->text(), QStringLiteral("Stelvane For Pick 3/4"));
+        // The title bars show each window's own title: the program's name is
+        // not set as Qt's display name, which would be appended to every title.
+        QCOMPARE(frmMaim->windowTitle(), QStringLiteral("Stelvane For Pick 3/4"));
+        const QString name = QCoreApplication::applicationName();
+        QCoreApplication::setApplicationName(QStringLiteral("no display name"));
+        QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("no display name"));
+        QCoreApplication::setApplicationName(name);
+        MessageBox::showException(QStringLiteral("x"));
+        QCOMPARE(MessageBox::shown().last().caption, QStringLiteral("Stelvane For Pick 3/4"));
         frmMaim->action(QStringLiteral("ContactUs1"))->trigger();
         frmMaim->action(QStringLiteral("SubmitBug1"))->trigger();
         QCOMPARE(Shell::recorded().size(), 2);

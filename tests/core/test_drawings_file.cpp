@@ -55,6 +55,15 @@ TEST(DrawingsFile, ReadsTheLabelAndNumbersOfEveryLine)
     folder.write(QStringLiteral("good.dat"), "3/7/2011 1 0 7\r\n3/8/2011  4 5 6 \r\n");
     EXPECT_EQ(DrawingsFile::read(folder.file(QStringLiteral("good.dat")), 9).lastNumbersTexts(10),
               (QStringList {QStringLiteral("1 0 7"), QStringLiteral("4 5 6")}));
+    // A drawing shorter than the game's positions is named by its line.
+    const DrawingsFile good = DrawingsFile::read(folder.file(QStringLiteral("good.dat")), 9);
+    EXPECT_EQ(good.lastNumbersTexts(10, 3).size(), 2);
+    try {
+        good.lastNumbersTexts(1, 4);
+        ADD_FAILURE() << "a drawing of three numbers was handed out for four positions";
+    } catch (const EConvertError &error) {
+        EXPECT_EQ(error.message(), good.lineMessage(1, QStringLiteral("a drawing holds 4 numbers, not 3")));
+    }
     try {
         drawings.lastNumbersTexts(2);
         ADD_FAILURE() << "a drawing that is no number list was handed out";

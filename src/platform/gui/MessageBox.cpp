@@ -44,9 +44,15 @@ int record(MessageBox::Kind kind, QWidget *owner, const QString &text, const QSt
     return state.answers.isEmpty() ? defaultAnswer(flags) : state.answers.dequeue();
 }
 
+QString &titleOfApplication()
+{
+    static QString title;
+    return title;
+}
+
 QString applicationTitle()
 {
-    return QGuiApplication::applicationDisplayName();
+    return titleOfApplication().isEmpty() ? QCoreApplication::applicationName() : titleOfApplication();
 }
 
 } // namespace
@@ -144,6 +150,11 @@ void MessageBox::showException(const QString &message)
     }
     QMessageBox box(QMessageBox::Critical, applicationTitle(), text, QMessageBox::Ok, QApplication::activeWindow());
     box.exec();
+}
+
+void MessageBox::setApplicationTitle(const QString &title)
+{
+    titleOfApplication() = title;
 }
 
 void MessageBox::setTestMode(bool on)

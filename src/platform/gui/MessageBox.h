@@ -49,6 +49,11 @@ public:
     static void showException(const std::exception &error);
     static void showException(const QString &message);
 
+    // The title of the plain message window and the exception display (the
+    // application's name until set). Kept apart from Qt's application display
+    // name, which the desktop would append to every window's own title.
+    static void setApplicationTitle(const QString &title);
+
     // Test seam.
     static void setTestMode(bool on);
     static bool testMode();

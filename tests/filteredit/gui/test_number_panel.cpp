@@ -344,3 +344,23 @@ TEST_F(NumberPanelTest, CloseWritesNothing)
 }
 
 } // namespace
+
+namespace {
+// Esc closes the panel and its input dialog as Cancel does: nothing reaches the opener.
+TEST_F(NumberPanelTest, EscapeCancelsThePanelAndItsInput)
+{
+    callerEdit.setText(QStringLiteral("05"));
+    const auto panel = openPanel(9, QStringLiteral("05"));
+    const std::vector<int> before = selectedNumbers(*panel);
+    withDialog<TrandomForm>(panel->RzButton82, [&](TrandomForm *dialog) {
+        dialog->Edit1->setText(QStringLiteral("1 2 3"));
+        QTest::keyClick(dialog->Edit1, Qt::Key_Escape);
+    });
+    EXPECT_EQ(selectedNumbers(*panel), before);
+    QTest::mouseClick(panel->numberButton(3), Qt::LeftButton);
+    QTest::keyClick(panel->numberButton(3), Qt::Key_Escape);
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(panel->result(), QDialog::Rejected);
+    EXPECT_EQ(callerEdit.text(), QStringLiteral("05"));
+}
+} // namespace

@@ -42,7 +42,7 @@ TEST_F(MessageBoxTest, RecordsAndAnswersFromTheQueueThenTheDefaultButton)
 
 TEST_F(MessageBoxTest, ExceptionDisplayEndsPlainMessagesWithAFullStop)
 {
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Stelvane"));
+    MessageBox::setApplicationTitle(QStringLiteral("Stelvane"));
     MessageBox::showException(EConvertError(QStringLiteral("x")));
     MessageBox::showException(Exception(QStringLiteral("File read error!")));
     MessageBox::showException(std::out_of_range("vector"));

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -47,6 +48,25 @@ TEST_F(RandomFormTest, ChecksItsCountAndRemembersTheText)
     const IniFile ini(settings);
     EXPECT_EQ(ini.readString(QStringLiteral("AddSelect"), QStringLiteral("AddNumbers"), {}), QStringLiteral("abc"));
     EXPECT_EQ(ini.readString(QStringLiteral("Ramdom"), QStringLiteral("RamdomNumbers"), {}), QStringLiteral("5"));
+}
+
+// Esc closes the dialog as Cancel does: no result, and the text typed last
+// offered again next time.
+TEST_F(RandomFormTest, EscapeCancels)
+{
+    for (const char *mode : {"Random", "Input Numbers", "Add a Ticket"}) {
+        TrandomForm dialog(settings);
+        dialog.setWindowTitle(QString::fromLatin1(mode));
+        QTimer::singleShot(0, &dialog, [&dialog] {
+            QTest::keyClicks(dialog.Edit1, QStringLiteral("12"));
+            QTest::keyClick(dialog.Edit1, Qt::Key_Escape);
+        });
+        EXPECT_EQ(dialog.exec(), QDialog::Rejected) << mode;
+        EXPECT_FALSE(dialog.Result) << mode;
+        EXPECT_TRUE(MessageBox::shown().isEmpty()) << mode;
+    }
+    const IniFile ini(settings);
+    EXPECT_EQ(ini.readString(QStringLiteral("Select"), QStringLiteral("SelectNumbers"), {}), QStringLiteral("12"));
 }
 
 TEST_F(RandomFormTest, WithoutASettingsFileRemembersNothing)
