@@ -24,6 +24,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QScopeGuard>
 #include <QScrollBar>
 #include <QTableView>
@@ -68,6 +69,20 @@ bool hasConditionDialog(DataQuery *filters, int row)
     return advancedDialogTag(filters->text(row, QStringLiteral("Condition_Tag"))) != 0;
 }
 
+// The editor's button shows an ellipsis: three dots.
+QIcon ellipsisIcon(const QColor &color)
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
+    for (const int x : {3, 8, 13})
+        painter.drawEllipse(QPointF(x, 11), 1.4, 1.4);
+    return QIcon(pixmap);
+}
+
 } // namespace
 
 void TfrmMaim::bindFilterGrids()
@@ -78,7 +93,7 @@ void TfrmMaim::bindFilterGrids()
     condDBEditEh->setToolTip(QStringLiteral("Set Condition"));
     condDBEditEh->setStatusTip(condDBEditEh->toolTip());
     condDBEditEh->hide();
-    condEditButton = condDBEditEh->addAction(style()->standardIcon(QStyle::SP_FileDialogDetailedView),
+    condEditButton = condDBEditEh->addAction(ellipsisIcon(palette().color(QPalette::ButtonText)),
                                              QLineEdit::TrailingPosition);
     condEditButton->setObjectName(QStringLiteral("condDBEditEhEditButtons0"));
     condEditButton->setText(QStringLiteral("..."));
