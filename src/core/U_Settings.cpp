@@ -2,6 +2,7 @@
 
 #include "Exception.h"
 #include "IniFile.h"
+#include "U_ProgramFiles.h"
 
 namespace {
 
@@ -45,6 +46,13 @@ LotterySet readLotterySet(const QString &fileName)
     checkRange(fileName, "From", set.maxNumber, 0, MaxHighestNumber, "the highest number of a lottery lies");
     checkRange(fileName, "Match", set.positions, 1, MaxPositions, "a lottery has positions");
     checkRange(fileName, "Bouns", set.bonusCount, 0, MaxBonusCount, "a lottery has bonus positions");
+    // The name is joined to the drawings folder: it must reach no other.
+    if (!ProgramFiles::isPlainName(set.lotteryFile))
+        throw Exception(fileName
+                        + QStringLiteral(": [PlayLottery] LotteryFile=%1: the drawings file must be named by a plain "
+                                         "file name, without a slash, a backslash or a control character, and not "
+                                         "\".\" or \"..\".")
+                              .arg(set.lotteryFile));
     return set;
 }
 
