@@ -37,6 +37,11 @@ QString drawingsFile(const QString &programFolder, const QString &lotteryFile)
     return isPlainName(lotteryFile) ? programFolder + QStringLiteral("Drawings/") + lotteryFile : QString();
 }
 
+QString replacementJournal(const QString &programFolder)
+{
+    return programFolder + QStringLiteral("Data/Replacing.journal");
+}
+
 QString lockFile(const QString &programFolder)
 {
     return programFolder + QStringLiteral("Stelvane.lock");

@@ -16,6 +16,8 @@ QString settingsTemplate(const QString &programFolder); // template of every lot
 QString randomLinesFile(const QString &programFolder);
 // The lottery's drawings file in "Drawings/"; empty when its name is not plain.
 QString drawingsFile(const QString &programFolder, const QString &lotteryFile);
+// The journal of a set of files being replaced together (a project opened or saved).
+QString replacementJournal(const QString &programFolder);
 // Held while the program runs on the folder, so that a second copy does not.
 QString lockFile(const QString &programFolder);
 

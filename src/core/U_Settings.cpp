@@ -4,6 +4,8 @@
 #include "IniFile.h"
 #include "U_ProgramFiles.h"
 
+#include <QFile>
+
 namespace {
 
 const QString PlayLottery = QStringLiteral("PlayLottery");
@@ -87,6 +89,46 @@ CurrentSet readCurrentSet(const QString &fileName)
     set.generatorPage = ini.readInteger(GeneratorSection, GeneratorKey, 0);
     set.randomLineCount = ini.readInteger(RandomCountSection, RandomCountKey, 0);
     return set;
+}
+
+namespace {
+
+// Every key writeCurrentSet writes, by section.
+QList<QPair<QString, QString>> currentSetKeys()
+{
+    QList<QPair<QString, QString>> keys;
+    for (int p = 0; p < 4; ++p)
+        keys.append({LotteryParam, selectionKey(p + 1)});
+    for (const char *key :
+         {"DraingsIndex", "RightCountValue", "i_TotalPage", "g_iCurrentPage", "iz_Count", "Width", "Height"})
+        keys.append({LotteryParam, QLatin1String(key)});
+    keys.append({GeneratorSection, GeneratorKey});
+    keys.append({RandomCountSection, RandomCountKey});
+    return keys;
+}
+
+} // namespace
+
+QString currentSetProblem(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("it cannot be read: ") + file.errorString();
+    // A settings text is read a line at a time: a NUL byte only comes with other kinds of file.
+    while (!file.atEnd()) {
+        const QByteArray piece = file.read(1 << 16);
+        if (piece.isEmpty() && file.error() != QFile::NoError)
+            return QStringLiteral("it cannot be read: ") + file.errorString();
+        if (piece.contains('\0'))
+            return QStringLiteral("it is no settings text: it holds a NUL byte");
+    }
+    const IniFile ini(fileName);
+    for (const auto &[section, key] : currentSetKeys()) {
+        if (!ini.valueExists(section, key))
+            return QStringLiteral("it is no saved lottery state: the key %1 of section [%2] is missing")
+                .arg(key, section);
+    }
+    return {};
 }
 
 void writeCurrentSet(const QString &fileName, const CurrentSet &set)

@@ -130,6 +130,31 @@ TEST(CurrentSettings, WrittenStateReadsBackAndTheRestOfTheFileStays)
     EXPECT_TRUE(folder.read(QStringLiteral("Current_Set.ini")).contains("SelectedNumbers_1=1 3 5 \r\n"));
 }
 
+// A project's settings text must be a lottery's state as a save writes it.
+TEST(CurrentSettings, OnlyWhatASaveWritesIsALotterysState)
+{
+    TempFolder folder;
+    const QString file = folder.file(QStringLiteral("proj.pr2"));
+    writeCurrentSet(file, CurrentSet {});
+    EXPECT_EQ(currentSetProblem(file), QString());
+    const QByteArray saved = folder.read(QStringLiteral("proj.pr2"));
+
+    const QList<QPair<QByteArray, QString>> refused = {
+        {"\x8f\x03zq\x7f!\x01\xe4*^\x10",
+         QStringLiteral(
+             "it is no saved lottery state: the key SelectedNumbers_1 of section [LotteryParam] is missing")},
+        {QByteArray(saved).replace("iz_Count", "iz_Cnt"),
+         QStringLiteral("it is no saved lottery state: the key iz_Count of section [LotteryParam] is missing")},
+        {QByteArray(saved).replace("[randomComboBox]", "[random]"),
+         QStringLiteral("it is no saved lottery state: the key ranComboBox of section [randomComboBox] is missing")},
+        {saved + QByteArray("\0", 1), QStringLiteral("it is no settings text: it holds a NUL byte")},
+    };
+    for (const auto &[bytes, problem] : refused) {
+        folder.write(QStringLiteral("proj.pr2"), bytes);
+        EXPECT_EQ(currentSetProblem(file), problem) << bytes.toStdString();
+    }
+}
+
 TEST(ProgramFiles, OnlyAPlainNameBecomesALotteryFolder)
 {
     const QString program = QStringLiteral("/opt/stelvane/");
