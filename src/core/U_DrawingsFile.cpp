@@ -113,10 +113,13 @@ QString DrawingsFile::refusal(QByteArrayView bytes, const QString &fileName, int
             ++end;
         const QByteArrayView raw = bytes.sliced(start, end - start);
         // Bytes that are no UTF-8 would be read as U+FFFD and written back so.
-        QStringDecoder utf8(QStringConverter::Utf8);
+        // Stateless: a sequence cut off at the line's end is an error, not one waiting for more.
+        QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
         const QString line = utf8.decode(raw);
         if (utf8.hasError())
-            return atLine(index, QStringLiteral("the line is not UTF-8 text"));
+            return atLine(firstBlank >= 0 ? firstBlank : index,
+                          firstBlank >= 0 ? lineProblem(QString(), positions, maxNumber)
+                                          : QStringLiteral("the line is not UTF-8 text"));
         if (line.trimmed().isEmpty()) {
             if (firstBlank < 0)
                 firstBlank = index;

@@ -157,6 +157,12 @@ TEST(DrawingsFile, ARefusalNamesWhyBytesCannotBecomeTheDrawings)
         {"\r\n\n  \r\n", QStringLiteral("d.dat: the file holds no drawings")},
         {"3/7/2011\xff 1 0 7\n", QStringLiteral("d.dat: line 1: the line is not UTF-8 text")},
         {"3/7/2011 1 0 7\n3/8/2011\xc3 4 5 6\n", QStringLiteral("d.dat: line 2: the line is not UTF-8 text")},
+        // A sequence cut off by the line's end, or the file's.
+        {"3/7/2011 1 0 7\xe2\x82\r\n", QStringLiteral("d.dat: line 1: the line is not UTF-8 text")},
+        {"3/7/2011 1 0 7\r\n\xe2", QStringLiteral("d.dat: line 2: the line is not UTF-8 text")},
+        // A blank line comes first, as before a drawing.
+        {"3/7/2011 1 0 7\n\n3/8/2011\x9f 4 5 6\n",
+         QStringLiteral("d.dat: line 2: the line does not begin with a label and a blank")},
         {"3/7/2011 1 0 7\n\n3/9/2011 4 5 6\n",
          QStringLiteral("d.dat: line 2: the line does not begin with a label and a blank")},
         {"3/7/2011 1 0 7\n1 0 7\n", QStringLiteral("d.dat: line 2: a drawing holds 3 numbers, not 2")},
