@@ -28,15 +28,6 @@
 
 namespace {
 
-QString trimControls(QString text)
-{
-    while (!text.isEmpty() && text.front().unicode() <= 32)
-        text.remove(0, 1);
-    while (!text.isEmpty() && text.back().unicode() <= 32)
-        text.chop(1);
-    return text;
-}
-
 bool isNumberList(const QString &text)
 {
     try {
