@@ -23,6 +23,8 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <QRegularExpression>
+
 #include <optional>
 #include <stdexcept>
 
@@ -225,10 +227,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const std::vector<StatisticRow> rows = drawingsInRange(drawings.lines(), pickLabel(fromPick), pickLabel(toPick));
     // A wide range makes a drawing of up to a million numbers, read on every
     // page: such inputs would only slow the search down.
+    static const QRegularExpression range(QStringLiteral("(\\d+)\\s*-\\s*(\\d+)"));
     for (const StatisticRow &row : rows) {
-        for (const QString &token : row.numbers.split(u' ', Qt::SkipEmptyParts)) {
-            const qsizetype dash = token.indexOf(u'-', 1);
-            if (dash > 0 && qAbs(token.left(dash).toLongLong() - token.mid(dash + 1).toLongLong()) > 100)
+        for (auto match = range.globalMatch(row.numbers); match.hasNext();) {
+            const QRegularExpressionMatch found = match.next();
+            if (found.capturedLength(1) > 6 || found.capturedLength(2) > 6
+                || qAbs(found.captured(1).toLongLong() - found.captured(2).toLongLong()) > 100)
                 return -1;
         }
     }
