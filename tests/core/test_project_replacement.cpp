@@ -93,7 +93,7 @@ QByteArray poolOf(int tickets, char digit)
 {
     QByteArray pool;
     for (int i = 1; i <= tickets; ++i) {
-        pool += QByteArray(4, digit).replace(QByteArray(1, digit), QByteArray(1, digit) + 'k') + "tw";
+        pool += (QByteArray(1, digit) + 'k').repeated(4) + "tw";
         if (i % 100 == 0 || i == tickets)
             pool += 'p';
     }
@@ -113,7 +113,6 @@ public:
     };
 
 protected:
-
     void SetUp() override
     {
         ASSERT_TRUE(QDir().mkpath(folder.file(QStringLiteral("program/Data"))));
