@@ -7,7 +7,6 @@
 #include "U_Settings.h"
 
 #include <QFileInfo>
-
 #include <QScopeGuard>
 
 namespace ProjectFiles {
