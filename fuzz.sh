@@ -34,15 +34,15 @@ fuzz_install_packages() {
 }
 
 ALL_TARGETS="parse_number_list ticket_pool ticket_page condition_memo condition_text num_file ini_file drawings_file
-convert filter_eval filter_run filter_program"
+convert filter_eval filter_run filter_program dialog_texts drawings_acceptance lottery_set statistics filter_rows"
 
 # The dictionary of a target, if it has one.
 fuzz_dict() {
   case "$1" in
     ticket_pool | ticket_page | filter_run) echo fuzz/pool.dict ;;
-    parse_number_list | num_file | drawings_file | convert) echo fuzz/number_list.dict ;;
-    condition_memo | condition_text) echo fuzz/memo.dict ;;
-    ini_file) echo fuzz/ini.dict ;;
+    parse_number_list | num_file | drawings_file | convert | drawings_acceptance | statistics) echo fuzz/number_list.dict ;;
+    condition_memo | condition_text | dialog_texts) echo fuzz/memo.dict ;;
+    ini_file | lottery_set) echo fuzz/ini.dict ;;
   esac
 }
 
@@ -50,7 +50,7 @@ fuzz_dict() {
 fuzz_max_len() {
   case "$1" in
     ticket_pool | ticket_page) echo 8192 ;;
-    condition_memo | drawings_file) echo 2048 ;;
+    condition_memo | drawings_file | drawings_acceptance | statistics) echo 2048 ;;
     convert) echo 256 ;;
     *) echo 4096 ;;
   esac

@@ -158,6 +158,17 @@ inline QString joinNumbers(std::span<const int> numbers)
     return text;
 }
 
+// The program's trimming of numbers texts (the class library's Trim): codes
+// up to 32 go from both ends.
+inline QString trimControls(QString text)
+{
+    while (!text.isEmpty() && text.front().unicode() <= 32)
+        text.remove(0, 1);
+    while (!text.isEmpty() && text.back().unicode() <= 32)
+        text.chop(1);
+    return text;
+}
+
 // A text that survives UTF-8 both ways: no lone surrogate.
 inline bool isWellFormed(const QString &text)
 {

@@ -33,16 +33,6 @@ std::optional<std::vector<int>> drawingNumbers(const QString &text, int maxNumbe
     return numbers;
 }
 
-// The program's trimming of numbers texts: codes up to 32 at both ends.
-QString trimControls(QString text)
-{
-    while (!text.isEmpty() && text.front().unicode() <= 32)
-        text.remove(0, 1);
-    while (!text.isEmpty() && text.back().unicode() <= 32)
-        text.chop(1);
-    return text;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)

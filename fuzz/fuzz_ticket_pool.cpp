@@ -3,7 +3,10 @@
 // skipPages agree with a plain byte-by-byte reading of the rules, also when a
 // reading is stopped by a callback and taken up again, or handed the bytes in
 // two parts; and the tickets read, written back by TicketPoolWriter (whole,
-// or one number at a time, or as number texts), read back the same.
+// or one number at a time, or as number texts), read back the same. The check
+// of a pool from outside (ticketPoolProblem) takes exactly the bytes that a
+// pattern of the writers' format matches, with page marks after every 100th
+// ticket and the last; a pool it takes is read whole, page by page.
 
 #include "Exception.h"
 #include "FuzzSupport.h"
@@ -13,6 +16,8 @@
 #include "U_PoolScan.h"
 #include "U_PoolWriter.h"
 #include "U_TicketPool.h"
+
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <set>
@@ -270,6 +275,55 @@ void checkWriter(QByteArrayView bytes, const std::vector<PoolEvent> &events)
 
 } // namespace
 
+namespace {
+
+// The writers' format as a pattern: tickets of numbers, each a text of no
+// reserved byte and "k", then a mark and "w", each maybe followed by "p";
+// the page marks must then stand after every 100th ticket and the last.
+bool isWrittenPool(QByteArrayView bytes)
+{
+    static const QRegularExpression ticket(QStringLiteral("\\G((?:[^ktywp\\x00\\n\\r ]*k)*[ty]w)(p?)"));
+    const QString text = QString::fromLatin1(bytes);
+    qsizetype at = 0;
+    qint64 tickets = 0;
+    bool lastMarked = true;
+    for (QRegularExpressionMatchIterator it = ticket.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        if (match.capturedStart() != at || match.capturedLength() == 0)
+            break;
+        at = match.capturedEnd();
+        ++tickets;
+        const bool marked = match.capturedLength(2) == 1;
+        const bool last = at == text.size();
+        if (marked != (tickets % 100 == 0 || last))
+            return false;
+        lastMarked = marked;
+    }
+    return at == text.size() && lastMarked;
+}
+
+void checkPoolCheck(QByteArrayView bytes, const std::vector<PoolEvent> &events)
+{
+    const QString problem = ticketPoolProblem(bytes);
+    const bool written = isWrittenPool(bytes);
+    FUZZ_CHECK(problem.isEmpty() == written, QStringLiteral("%1: %2").arg(dump(bytes), dump(problem)));
+    if (!written) {
+        const qint64 byte
+            = problem.startsWith(QStringLiteral("byte ")) ? problem.mid(5).section(u':', 0, 0).toLongLong() : -1;
+        FUZZ_CHECK(problem.startsWith(QStringLiteral("the file ends")) || (byte >= 1 && byte <= bytes.size()),
+                   QStringLiteral("%1: %2").arg(dump(bytes), dump(problem)));
+        return;
+    }
+    // Taken: every byte is read, every page ends with its mark.
+    const qint64 tickets = std::count(bytes.begin(), bytes.end(), 'w');
+    const auto pages = std::count_if(events.begin(), events.end(), [](const PoolEvent &e) { return e.page; });
+    FUZZ_CHECK(qint64(events.size()) == tickets + pages && pages == (tickets + 99) / 100
+                   && (events.empty() || events.back().page),
+               QStringLiteral("%1 read as %2").arg(dump(bytes), dump(events)));
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     if (size > 8192)
@@ -283,5 +337,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     checkReader(bytes, expected, expectedStop);
     checkSkipPages(bytes);
     checkWriter(bytes, expected);
+    checkPoolCheck(bytes, expected);
     return 0;
 }

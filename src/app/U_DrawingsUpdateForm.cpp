@@ -10,9 +10,12 @@
 #include "U_ProgramFiles.h"
 #include "U_Settings.h"
 
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QTimer>
+
+#include <thread>
 
 TupdateForm *updateForm = nullptr;
 
@@ -59,21 +62,20 @@ void TupdateForm::Timer1Timer()
 
     Label1->show();
     RzBitBtn1->setEnabled(false);
-    const DrawingsDownload::Result download = m_download.fetch(host, QFileInfo(g_sDrawingsFile).fileName());
+    const QString name = QFileInfo(g_sDrawingsFile).fileName();
+    const DrawingsDownload::Result download = m_download.fetch(host, name, downloadLimits);
+    // Only a whole drawings file of this lottery may take the place of its drawings.
+    QString why = download.error;
+    if (download.ok() && !m_closed)
+        why = refusalOf(download.body, download.url.toDisplayString());
     RzBitBtn1->setEnabled(true);
     Label1->hide();
     // Closed while it waited: the user wants nothing more from this window.
-    if (download.cancelled)
+    if (download.cancelled || m_closed)
         return;
 
-    // Only a whole drawings file of this lottery may take the place of its drawings.
-    bool usable = download.ok();
-    if (usable) {
-        const DrawingsFile drawings = DrawingsFile::parse(download.body, g_sDrawingsFile, g_iMaxNumber);
-        usable = !drawings.isEmpty() && drawings.firstBadLine(g_iPositions).isEmpty();
-    }
-    if (!usable) {
-        MessageBox::show(this, QStringLiteral("Can't get download files!"), QStringLiteral("Error"),
+    if (!why.isEmpty()) {
+        MessageBox::show(this, QStringLiteral("Can't get download files!\n") + why, QStringLiteral("Error"),
                          MessageBox::Ok | MessageBox::IconStop);
         close();
         return;
@@ -93,6 +95,23 @@ void TupdateForm::Timer1Timer()
     close();
 }
 
+QString TupdateForm::refusalOf(const QByteArray &body, const QString &name)
+{
+    const int positions = g_iPositions;
+    const int maxNumber = g_iMaxNumber;
+    QString refusal;
+    QEventLoop loop;
+    // Said before the check begins: whatever a receiver queues comes before the check's end.
+    emit checking();
+    std::thread check([&] {
+        refusal = DrawingsFile::refusal(body, name, positions, maxNumber, &m_closed);
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    loop.exec();
+    check.join();
+    return refusal;
+}
+
 void TupdateForm::BitBtnOkClick()
 {
     close();
@@ -100,6 +119,7 @@ void TupdateForm::BitBtnOkClick()
 
 void TupdateForm::done(int result)
 {
+    m_closed = true;
     m_download.cancel();
     QDialog::done(result);
 }

@@ -258,8 +258,8 @@ void TDrawingsForm::RzBitBtn6Click()
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw Exception(QStringLiteral("Cannot open file ") + source);
-    // Only drawings of this lottery replace its drawings.
-    const QString bad = DrawingsFile::parse(bytes, source, g_iMaxNumber).firstBadLine(g_iPositions);
+    // Only drawings of this lottery replace its drawings, as for a download.
+    const QString bad = DrawingsFile::refusal(bytes, source, g_iPositions, g_iMaxNumber);
     if (!bad.isEmpty())
         throw Exception(QStringLiteral("The file is not imported. ") + bad);
     QString error;

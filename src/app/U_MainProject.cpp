@@ -2,7 +2,8 @@
 // and loaded back, and the working state (the lottery's settings, the pool,
 // the random lines and the filters) saved as a project and opened again.
 // What the user picks is written last; what replaces the user's data is read
-// and checked first and then replaced a whole file or table at a time.
+// and checked first. A project's files and rows are replaced as one set,
+// which start-up completes when a kill cut it short.
 
 #include "Exception.h"
 #include "FileUtil.h"
@@ -10,7 +11,9 @@
 #include "U_DataMod.h"
 #include "U_Globals.h"
 #include "U_Main.h"
+#include "U_ProgramFiles.h"
 #include "U_ProjectFiles.h"
+#include "U_TicketPool.h"
 
 #include <QDir>
 #include <QFile>
@@ -50,25 +53,6 @@ void writeWhole(const QString &path, const QByteArray &bytes)
         throw Exception(QStringLiteral("Cannot create file \"%1\". %2").arg(path, error));
 }
 
-void copyWhole(const QString &source, const QString &target)
-{
-    QString error;
-    if (!FileUtil::copyFileAtomically(source, target, &error))
-        throw Exception(QStringLiteral("Cannot copy \"%1\" to \"%2\". %3").arg(source, target, error));
-}
-
-// Without the file there is nothing to copy, and no copy of an earlier save
-// may stay to be opened in its place.
-void copyIntoProject(const QString &source, const QString &target)
-{
-    if (QFileInfo::exists(source)) {
-        copyWhole(source, target);
-        return;
-    }
-    if (QFile stale(target); stale.exists() && !stale.remove())
-        throw Exception(QStringLiteral("Cannot delete \"%1\". %2").arg(target, stale.errorString()));
-}
-
 // The lottery's settings file, which a project is made from and opened into.
 QString keptSettingsFile()
 {
@@ -89,6 +73,12 @@ auto connectSetDatabase(const QString &database)
         DataMod->QueFilters2->close();
         DataMod->daConnectFilters->close();
     });
+}
+
+// Where a project's files come from and go to.
+ProjectTargets projectTargets()
+{
+    return {keptSettingsFile(), g_sTicketsFile, randomLinesFile()};
 }
 
 void stageFiltersTo(const QString &folder)
@@ -167,11 +157,8 @@ void TfrmMaim::BtnSaveClick()
 
     const QString folder = ProjectFiles::folderOf(project);
     makeFolder(folder, QStringLiteral("Cannot create:") + folder + QStringLiteral(" directory."));
-    copyIntoProject(g_sTicketsFile, ProjectFiles::ticketsIn(folder));
-    copyIntoProject(randomLinesFile(), ProjectFiles::randomLinesIn(folder));
-    stageFiltersTo(folder);
-    // The file the user opens comes last, once its folder holds what it goes with.
-    writeWhole(project, settings);
+    SaveProjectFiles(project, settings, projectTargets(), *DataMod->tmpQuery, *DataMod->QueFilters2,
+                     TDataMod::filtersDatabaseFile(), ProgramFiles::replacementJournal(g_sAppPath));
 
     MessageBox::show(this, QStringLiteral("Project has been saved to: ") + chosen, QStringLiteral("Tip!"),
                      MessageBox::Ok | MessageBox::IconInformation);
@@ -183,34 +170,18 @@ void TfrmMaim::BtnOpenClick()
     if (!impOpenDialog.execute())
         return;
     const QString project = impOpenDialog.fileName();
-    const QString folder = ProjectFiles::folderOf(project);
 
-    // Everything the project must bring is found and read before anything changes.
-    const QString settingsFile = keptSettingsFile();
-    if (!QFileInfo(project).isFile())
-        throw Exception(QStringLiteral("Cannot find file:  ") + project);
-    const QByteArray settings = readWhole(project);
-    const auto filtersConnected = connectSetDatabase(ProjectFiles::databaseIn(folder));
-    OpenFilterRows(*DataMod->QueFilters2);
+    // Every file of the project is checked before any of the user's is replaced, and all are replaced as one.
+    const ProjectTargets targets = projectTargets();
+    OpenProjectFiles(project, targets, *DataMod->daConnect, ProgramFiles::replacementJournal(g_sAppPath),
+                     ticketPoolFileProblem);
 
-    writeWhole(settingsFile, settings);
-
-    // A project without a pool leaves the pool as it is.
-    const QString tickets = ProjectFiles::ticketsIn(folder);
-    if (QFileInfo::exists(tickets))
-        copyWhole(tickets, g_sTicketsFile);
     RefreshTicketView();
-
-    ReplaceFilterRows(*DataMod->QueFilters2, *DataMod->tmpQuery);
     RzPageControl2Change();
-
-    // The project's random lines become the program folder's, so that every
-    // later load of the settings shows them too.
-    const QString randomLines = ProjectFiles::randomLinesIn(folder);
-    if (QFileInfo::exists(randomLines)) {
-        copyWhole(randomLines, randomLinesFile());
+    // The project's random lines are now the program folder's, so that every later load of the settings shows them too.
+    if (QFileInfo::exists(ProjectFiles::randomLinesIn(ProjectFiles::folderOf(project)))) {
         randomRzListBox->clear();
-        randomRzListBox->addItems(FileUtil::loadLines(randomLinesFile()));
+        randomRzListBox->addItems(FileUtil::loadLines(targets.randomLinesFile));
     }
 
     MessageBox::show(this, QStringLiteral("Project has been open from: ") + project, QStringLiteral("Tip!"),

@@ -43,7 +43,7 @@ void TNewLotteryForm::RzBitBtn2Click()
     };
     if (name.isEmpty())
         return refuse(QStringLiteral("Lottery Name is empty!"));
-    if (!ProgramFiles::isPlainFolderName(name))
+    if (!ProgramFiles::isPlainName(name))
         return refuse(QStringLiteral("Lottery Name [") + name
                       + QStringLiteral("] can't be a folder name: it may not hold a slash, a backslash or a "
                                        "control character, nor be \".\" or \"..\"."));

@@ -11,6 +11,7 @@
 #include "U_Main.h"
 #include "U_NumberPanel.h"
 #include "U_ProgramFiles.h"
+#include "U_SetReplacement.h"
 #include "U_UumberStat.h"
 #include "U_flash.h"
 #include "U_formateexp.h"
@@ -70,6 +71,14 @@ void scheduleScreenshot(QWidget *window)
 
 void CreateProgramWindows()
 {
+    // A project opened or saved when the program was killed is completed,
+    // or undone, before anything reads its files.
+    try {
+        SetReplacement::recover(ProgramFiles::replacementJournal(ProgramFolder::path()),
+                                ProgramFiles::mainDatabase(ProgramFolder::path()));
+    } catch (const std::exception &error) {
+        MessageBox::showException(error);
+    }
     try {
         frmMaim = new TfrmMaim;
         DataMod = new TDataMod(qApp);

@@ -2,7 +2,9 @@
 // the windows in their fixed order, the message loop.
 #pragma once
 
-// Creates the windows that live for the whole program, in their fixed order:
+// Completes or undoes a replacement of a project's files that a kill cut
+// short (saying so when it cannot), then creates the windows that live for
+// the whole program, in their fixed order:
 // the main window, the data module (whose creation opens the database), the
 // filter report window, and the export and ticket statistics windows that no
 // command uses. Throws Exception when the database cannot be

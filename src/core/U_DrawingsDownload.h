@@ -18,9 +18,23 @@ class DrawingsDownload : public QObject
 public:
     // A server that sends nothing for this long has failed.
     static constexpr int DefaultTimeoutMs = 30000;
+    // Nor may a transfer go on for longer than this in all, however slowly
+    // the bytes come.
+    static constexpr int DefaultDeadlineMs = 300000;
+    // The largest body taken: far above any real drawings file (30,000
+    // drawings are about 0.6 MB), small enough to hold and check at once.
+    static constexpr qint64 MaxBodyBytes = qint64(8) << 20;
+
+    struct Limits
+    {
+        int silenceMs = DefaultTimeoutMs;
+        int deadlineMs = DefaultDeadlineMs;
+        qint64 maxBytes = MaxBodyBytes;
+    };
 
     struct Result
     {
+        QUrl url; // what was asked for
         QByteArray body;
         QString error; // why there is no body; empty when there is one
         bool cancelled = false; // ended by cancel(), not by the server
@@ -41,8 +55,11 @@ public:
     // GETs the file, following redirects that are no less safe, and waits in
     // a local event loop, so that windows are painted and can be used
     // meanwhile. Fails on a refused or broken connection, an error status,
-    // nothing received for timeoutMs, or an empty body.
-    Result fetch(const QString &baseAddress, const QString &fileName, int timeoutMs = DefaultTimeoutMs);
+    // nothing received for silenceMs, a transfer not over within deadlineMs,
+    // a body announced or received larger than maxBytes (stopped as soon as
+    // that is known), or an empty body.
+    Result fetch(const QString &baseAddress, const QString &fileName, const Limits &limits);
+    Result fetch(const QString &baseAddress, const QString &fileName);
     // Ends a fetch under way; it returns cancelled.
     void cancel();
     bool running() const { return !m_reply.isNull(); }

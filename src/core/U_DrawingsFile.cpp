@@ -5,6 +5,7 @@
 #include "generalunit.h"
 
 #include <QFile>
+#include <QStringDecoder>
 
 DrawingsFile DrawingsFile::read(const QString &fileName, int maxNumber)
 {
@@ -74,15 +75,67 @@ QString DrawingsFile::drawingProblem(const QString &numbersText, int positions, 
     return {};
 }
 
+QString DrawingsFile::lineProblem(const QString &line, int positions, int maxNumber)
+{
+    if (labelOf(line).isEmpty())
+        return QStringLiteral("the line does not begin with a label and a blank");
+    return drawingProblem(numbersTextOf(line), positions, maxNumber);
+}
+
 QString DrawingsFile::firstBadLine(int positions) const
 {
     for (qsizetype i = 0; i < m_lines.size(); ++i) {
-        if (labelOf(m_lines[i]).isEmpty())
-            return lineMessage(i, QStringLiteral("the line does not begin with a label and a blank"));
-        const QString problem = drawingProblem(numbersTextOf(m_lines[i]), positions, m_maxNumber);
+        const QString problem = lineProblem(m_lines[i], positions, m_maxNumber);
         if (!problem.isEmpty())
             return lineMessage(i, problem);
     }
+    return {};
+}
+
+QString DrawingsFile::refusal(QByteArrayView bytes, const QString &fileName, int positions, int maxNumber,
+                              const std::atomic<bool> *stop)
+{
+    const auto atLine = [&](qsizetype index, const QString &message) {
+        return fileName + QStringLiteral(": line %1: ").arg(index + 1) + message;
+    };
+    // Blank lines at the end are no drawings, as read() drops them; one
+    // followed by a drawing is a bad line.
+    qsizetype firstBlank = -1;
+    bool anyDrawing = false;
+    qsizetype index = 0;
+    qsizetype start = 0;
+    const qsizetype size = bytes.size();
+    while (start < size) {
+        if (stop && stop->load(std::memory_order_relaxed))
+            return fileName + QStringLiteral(": the check was stopped");
+        qsizetype end = start;
+        while (end < size && bytes[end] != '\r' && bytes[end] != '\n')
+            ++end;
+        const QByteArrayView raw = bytes.sliced(start, end - start);
+        // Bytes that are no UTF-8 would be read as U+FFFD and written back so.
+        // Stateless: a sequence cut off at the line's end is an error, not one waiting for more.
+        QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        const QString line = utf8.decode(raw);
+        if (utf8.hasError())
+            return atLine(firstBlank >= 0 ? firstBlank : index,
+                          firstBlank >= 0 ? lineProblem(QString(), positions, maxNumber)
+                                          : QStringLiteral("the line is not UTF-8 text"));
+        if (line.trimmed().isEmpty()) {
+            if (firstBlank < 0)
+                firstBlank = index;
+        } else {
+            if (firstBlank >= 0)
+                return atLine(firstBlank, lineProblem(QString(), positions, maxNumber));
+            const QString problem = lineProblem(line, positions, maxNumber);
+            if (!problem.isEmpty())
+                return atLine(index, problem);
+            anyDrawing = true;
+        }
+        ++index;
+        start = end < size && bytes[end] == '\r' && end + 1 < size && bytes[end + 1] == '\n' ? end + 2 : end + 1;
+    }
+    if (!anyDrawing)
+        return fileName + QStringLiteral(": the file holds no drawings");
     return {};
 }
 

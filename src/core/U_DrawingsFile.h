@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <vector>
 
 class DrawingsFile
@@ -44,6 +45,15 @@ public:
     // and a drawing of `positions` numbers; empty when every line is one.
     QString firstBadLine(int positions) const;
 
+    // Why bytes from elsewhere (a download, an import) cannot take the place
+    // of a lottery's drawings file, as read() would read them: "file: line N:
+    // ..." for the first line that is not UTF-8 text or no drawing (as
+    // firstBadLine says), or "file: ..." when they hold no drawing at all.
+    // Empty when they can. Goes through the bytes a line at a time, holding
+    // no more than one line; a stop that is set ends it early with a refusal.
+    static QString refusal(QByteArrayView bytes, const QString &fileName, int positions, int maxNumber,
+                           const std::atomic<bool> *stop = nullptr);
+
     enum class Status { Missing, Unreadable, Read };
     Status status() const { return m_status; }
     bool exists() const { return m_status != Status::Missing; }
@@ -76,6 +86,8 @@ public:
     QString lineMessage(qsizetype index, const QString &message) const;
 
 private:
+    // What keeps one line from being a drawing; empty when it is one.
+    static QString lineProblem(const QString &line, int positions, int maxNumber);
     std::vector<int> numbersOf(qsizetype index, const QString &text) const;
     void dropTrailingBlankLines();
 

@@ -34,7 +34,12 @@ QString randomLinesFile(const QString &programFolder)
 
 QString drawingsFile(const QString &programFolder, const QString &lotteryFile)
 {
-    return programFolder + QStringLiteral("Drawings/") + lotteryFile;
+    return isPlainName(lotteryFile) ? programFolder + QStringLiteral("Drawings/") + lotteryFile : QString();
+}
+
+QString replacementJournal(const QString &programFolder)
+{
+    return programFolder + QStringLiteral("Data/Replacing.journal");
 }
 
 QString lockFile(const QString &programFolder)
@@ -42,7 +47,7 @@ QString lockFile(const QString &programFolder)
     return programFolder + QStringLiteral("Stelvane.lock");
 }
 
-bool isPlainFolderName(const QString &name)
+bool isPlainName(const QString &name)
 {
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
         return false;
@@ -55,7 +60,7 @@ bool isPlainFolderName(const QString &name)
 
 QString lotteryFolder(const QString &programFolder, const QString &lotteryName)
 {
-    return isPlainFolderName(lotteryName) ? programFolder + lotteryName + u'/' : QString();
+    return isPlainName(lotteryName) ? programFolder + lotteryName + u'/' : QString();
 }
 
 QString currentSetFile(const QString &lotteryFolder)

@@ -3,7 +3,10 @@
 #include "DataQuery.h"
 #include "Exception.h"
 #include "FileUtil.h"
+#include "U_SetReplacement.h"
+#include "U_Settings.h"
 
+#include <QFileInfo>
 #include <QScopeGuard>
 
 namespace ProjectFiles {
@@ -133,4 +136,77 @@ void StageFilterRows(DataQuery &mainRows, DataQuery &staging, const QString &sta
     QString error;
     if (!FileUtil::copyFileAtomically(stagingFile, target, &error))
         throw Exception(QStringLiteral("Cannot copy \"%1\" to \"%2\". %3").arg(stagingFile, target, error));
+}
+
+namespace {
+
+Exception refusedProject(const QString &problem)
+{
+    return Exception(QStringLiteral("The project is not opened. ") + problem);
+}
+
+// Without the file there is nothing to copy, and no copy of an earlier save
+// may stay to be opened in its place.
+void stageCopyOrRemoval(SetReplacement &replacement, const QString &source, const QString &target)
+{
+    if (QFileInfo::exists(source))
+        replacement.stageCopy(source, target);
+    else
+        replacement.stageRemoval(target);
+}
+
+} // namespace
+
+void OpenProjectFiles(const QString &project, const ProjectTargets &targets, DataConnection &mainDatabase,
+                      const QString &journal, const PoolCheck &poolCheck)
+{
+    const QString folder = ProjectFiles::folderOf(project);
+    const QString database = ProjectFiles::databaseIn(folder);
+    for (const QString &needed : {project, database}) {
+        if (!QFileInfo(needed).isFile())
+            throw Exception(QStringLiteral("Cannot find file:  ") + needed);
+    }
+    const QString settingsProblem = currentSetProblem(project);
+    if (!settingsProblem.isEmpty())
+        throw refusedProject(project + QStringLiteral(": ") + settingsProblem);
+    const QString tickets = ProjectFiles::ticketsIn(folder);
+    const bool withTickets = QFileInfo::exists(tickets);
+    if (withTickets) {
+        const QString problem = poolCheck(tickets);
+        if (!problem.isEmpty())
+            throw refusedProject(problem);
+    }
+    try {
+        DataConnection connection(QStringLiteral("projectRows"));
+        connection.open(database);
+        DataQuery rows(QStringLiteral("projectRows"), &connection);
+        OpenFilterRows(rows);
+    } catch (const Exception &error) {
+        throw refusedProject(error.message());
+    }
+
+    SetReplacement replacement(journal, mainDatabase);
+    if (withTickets)
+        replacement.stageCopy(tickets, targets.ticketsFile);
+    replacement.stageFilterRows(database);
+    const QString randomLines = ProjectFiles::randomLinesIn(folder);
+    if (QFileInfo::exists(randomLines))
+        replacement.stageCopy(randomLines, targets.randomLinesFile);
+    replacement.stageCopy(project, targets.settingsFile);
+    replacement.commit();
+}
+
+void SaveProjectFiles(const QString &project, const QByteArray &settings, const ProjectTargets &sources,
+                      DataQuery &mainRows, DataQuery &staging, const QString &stagingFile, const QString &journal)
+{
+    const QString folder = ProjectFiles::folderOf(project);
+    SetReplacement replacement(journal, *mainRows.connection());
+    stageCopyOrRemoval(replacement, sources.ticketsFile, ProjectFiles::ticketsIn(folder));
+    stageCopyOrRemoval(replacement, sources.randomLinesFile, ProjectFiles::randomLinesIn(folder));
+    const QString database = ProjectFiles::databaseIn(folder);
+    replacement.stage(database, QStringLiteral("Cannot copy \"%1\" to \"%2\".").arg(stagingFile, database),
+                      [&](const QString &staged) { StageFilterRows(mainRows, staging, stagingFile, staged); });
+    // The file the user opens comes last, once its folder holds what it goes with.
+    replacement.stageBytes(project, settings);
+    replacement.commit();
 }

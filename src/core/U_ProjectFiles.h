@@ -5,8 +5,12 @@
 // text beside a folder that holds the pool, the random lines and the database.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
+#include <functional>
+
+class DataConnection;
 class DataQuery;
 
 namespace ProjectFiles {
@@ -50,3 +54,37 @@ void ReplaceFilterRows(const DataQuery &source, DataQuery &target);
 // copy, so the copy is the committed file and no connection holds it. Throws
 // Exception; a failed copy leaves the target as it was.
 void StageFilterRows(DataQuery &mainRows, DataQuery &staging, const QString &stagingFile, const QString &target);
+
+// The files of the working state that a project holds: the current lottery's
+// settings, the pool and the random lines.
+struct ProjectTargets
+{
+    QString settingsFile;
+    QString ticketsFile;
+    QString randomLinesFile;
+};
+
+// What keeps a file from being a pool, naming the file; empty when it is one.
+using PoolCheck = std::function<QString(const QString &fileName)>;
+
+// Opens the project into the targets and the main database's table Filters,
+// whole or not at all: first every file of the project is checked (its
+// settings text holds the keys a save writes, its pool passes poolCheck, its
+// "Filters_Data.mdb" opens with table Filters of eleven columns), then the
+// pool and the random lines (when the project has them), the rows and the
+// settings are replaced as one set under the journal (see SetReplacement).
+// Throws Exception naming the file and what is wrong ("The project is not
+// opened. " first, or "Cannot find file:  " and the path for a missing
+// project file or database); nothing has changed then.
+void OpenProjectFiles(const QString &project, const ProjectTargets &targets, DataConnection &mainDatabase,
+                      const QString &journal, const PoolCheck &poolCheck);
+
+// Saves the working state as the project, whole or not at all: the settings
+// text as the project file, copies of the pool and the random lines in its
+// folder (a missing one removes the project's), and the main rows through the
+// staging database (StageFilterRows) as its "Filters_Data.mdb"; each is
+// written beside its target and all are put in place as one set under the
+// journal, the project file last. The folder must exist. Throws Exception;
+// an existing project then stays as it was.
+void SaveProjectFiles(const QString &project, const QByteArray &settings, const ProjectTargets &sources,
+                      DataQuery &mainRows, DataQuery &staging, const QString &stagingFile, const QString &journal);

@@ -2,6 +2,9 @@
 
 #include "Exception.h"
 #include "IniFile.h"
+#include "U_ProgramFiles.h"
+
+#include <QFile>
 
 namespace {
 
@@ -45,6 +48,13 @@ LotterySet readLotterySet(const QString &fileName)
     checkRange(fileName, "From", set.maxNumber, 0, MaxHighestNumber, "the highest number of a lottery lies");
     checkRange(fileName, "Match", set.positions, 1, MaxPositions, "a lottery has positions");
     checkRange(fileName, "Bouns", set.bonusCount, 0, MaxBonusCount, "a lottery has bonus positions");
+    // The name is joined to the drawings folder: it must reach no other.
+    if (!ProgramFiles::isPlainName(set.lotteryFile))
+        throw Exception(fileName
+                        + QStringLiteral(": [PlayLottery] LotteryFile=%1: the drawings file must be named by a plain "
+                                         "file name, without a slash, a backslash or a control character, and not "
+                                         "\".\" or \"..\".")
+                              .arg(set.lotteryFile));
     return set;
 }
 
@@ -79,6 +89,46 @@ CurrentSet readCurrentSet(const QString &fileName)
     set.generatorPage = ini.readInteger(GeneratorSection, GeneratorKey, 0);
     set.randomLineCount = ini.readInteger(RandomCountSection, RandomCountKey, 0);
     return set;
+}
+
+namespace {
+
+// Every key writeCurrentSet writes, by section.
+QList<QPair<QString, QString>> currentSetKeys()
+{
+    QList<QPair<QString, QString>> keys;
+    for (int p = 0; p < 4; ++p)
+        keys.append({LotteryParam, selectionKey(p + 1)});
+    for (const char *key :
+         {"DraingsIndex", "RightCountValue", "i_TotalPage", "g_iCurrentPage", "iz_Count", "Width", "Height"})
+        keys.append({LotteryParam, QLatin1String(key)});
+    keys.append({GeneratorSection, GeneratorKey});
+    keys.append({RandomCountSection, RandomCountKey});
+    return keys;
+}
+
+} // namespace
+
+QString currentSetProblem(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("it cannot be read: ") + file.errorString();
+    // A settings text is read a line at a time: a NUL byte only comes with other kinds of file.
+    while (!file.atEnd()) {
+        const QByteArray piece = file.read(1 << 16);
+        if (piece.isEmpty() && file.error() != QFile::NoError)
+            return QStringLiteral("it cannot be read: ") + file.errorString();
+        if (piece.contains('\0'))
+            return QStringLiteral("it is no settings text: it holds a NUL byte");
+    }
+    const IniFile ini(fileName);
+    for (const auto &[section, key] : currentSetKeys()) {
+        if (!ini.valueExists(section, key))
+            return QStringLiteral("it is no saved lottery state: the key %1 of section [%2] is missing")
+                .arg(key, section);
+    }
+    return {};
 }
 
 void writeCurrentSet(const QString &fileName, const CurrentSet &set)

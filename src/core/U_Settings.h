@@ -65,3 +65,8 @@ CurrentSet readCurrentSet(const QString &fileName);
 // The program name and addresses are never written. Throws Exception when the
 // file cannot be written.
 void writeCurrentSet(const QString &fileName, const CurrentSet &settings);
+
+// What keeps the file from being a lottery's working state as a project
+// saves it: a settings text (no NUL byte) holding every key that
+// writeCurrentSet writes. Empty when it is one; the file must exist.
+QString currentSetProblem(const QString &fileName);

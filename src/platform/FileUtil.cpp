@@ -17,10 +17,24 @@ constexpr QIODevice::OpenMode SaveMode = QIODevice::WriteOnly | QIODevice::Unbuf
 
 } // namespace
 
+bool writeAll(QFileDevice &file, const char *data, qint64 size)
+{
+    // Qt reports a short write as a success without a reason; only a write
+    // that stores nothing at all sets the system's error.
+    while (size > 0) {
+        const qint64 written = file.write(data, size);
+        if (written <= 0)
+            return false;
+        data += written;
+        size -= written;
+    }
+    return true;
+}
+
 bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *error)
 {
     QSaveFile file(path);
-    if (file.open(SaveMode) && file.write(bytes) == bytes.size() && file.commit())
+    if (file.open(SaveMode) && writeAll(file, bytes.constData(), bytes.size()) && file.commit())
         return true;
     if (error)
         *error = file.errorString();
@@ -50,7 +64,7 @@ bool copyFileAtomically(const QString &source, const QString &target, QString *e
             out.cancelWriting();
             return false;
         }
-        if (out.write(buffer) != buffer.size()) {
+        if (!writeAll(out, buffer.constData(), buffer.size())) {
             if (error)
                 *error = out.errorString();
             out.cancelWriting();

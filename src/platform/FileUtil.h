@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFileDevice>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryFile>
@@ -11,6 +12,11 @@
 #include <memory>
 
 namespace FileUtil {
+
+// Writes every byte to the open file. A write that stops short (the disk
+// filled up during it) is tried again for the rest, so that the file's error
+// says why, "No space left on device", instead of nothing. False on failure.
+bool writeAll(QFileDevice &file, const char *data, qint64 size);
 
 // Replaces the file's content with the bytes; the old file stays whole on failure.
 bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *error = nullptr);

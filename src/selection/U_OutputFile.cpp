@@ -1,6 +1,7 @@
 #include "U_OutputFile.h"
 
 #include "Exception.h"
+#include "FileUtil.h"
 
 OutputFile::OutputFile(const QString &fileName)
     : m_fileName(fileName)
@@ -21,7 +22,7 @@ void OutputFile::put(QByteArrayView bytes)
     if (direct || Capacity - m_used < bytes.size())
         flush();
     if (direct) {
-        if (m_file.write(bytes.data(), bytes.size()) != bytes.size())
+        if (!FileUtil::writeAll(m_file, bytes.data(), bytes.size()))
             fail();
         return;
     }
@@ -39,7 +40,7 @@ void OutputFile::commit()
 void OutputFile::flush()
 {
     // Stopping at the first failed write keeps a full disk from being filled further.
-    if (m_used > 0 && m_file.write(m_data.get(), m_used) != m_used)
+    if (m_used > 0 && !FileUtil::writeAll(m_file, m_data.get(), m_used))
         fail();
     m_used = 0;
 }

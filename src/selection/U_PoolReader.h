@@ -281,6 +281,14 @@ inline bool readSmallTicket(const char *q, SmallTicket &ticket) noexcept
 class TicketPoolReader
 {
 public:
+    // What a mark ("t" or "y") does to the text of a number not yet ended:
+    // the reading rules keep it for the next number end; the bonus rewrite
+    // reads the pool by rules of its own, in which a mark empties it.
+    enum class MarkText { Keep, Empty };
+    explicit TicketPoolReader(MarkText markText = MarkText::Keep)
+        : m_marksEmptyText(markText == MarkText::Empty)
+    { }
+
     // Reads from begin until end, a NUL or LF byte, or a callback returning
     // false, and returns where it stopped. onTicket(const std::vector<int> &
     // numbers, bool passed) runs at every ticket end, onPage() at every page
@@ -306,6 +314,7 @@ private:
     NumberText m_text;
     std::vector<int> m_numbers;
     bool m_passed = true;
+    bool m_marksEmptyText;
 };
 
 template<typename OnTicket, typename OnPage>
@@ -384,10 +393,10 @@ const char *TicketPoolReader::readSmallApart(const char *begin, const char *end,
             m_numbers.push_back(m_text.take());
             break;
         case Passed:
-            m_passed = true;
-            break;
         case Failed:
-            m_passed = false;
+            m_passed = Classes[c] == Passed;
+            if (m_marksEmptyText)
+                m_text = NumberText();
             break;
         case EndOfTicket:
             // The text of an unfinished number carries over, as the rules say.
@@ -425,11 +434,13 @@ template<typename OnTicket> void readTicketPool(TicketPoolBlocks &blocks, OnTick
 }
 
 // The same with small tickets handed whole to onSmall, as
-// TicketPoolReader::readSmallApart hands them.
+// TicketPoolReader::readSmallApart hands them, and marks treating an unended
+// number's text as markText says.
 template<typename OnSmall, typename OnTicket>
-void readTicketPool(TicketPoolBlocks &blocks, OnSmall &&onSmall, OnTicket &&onTicket)
+void readTicketPool(TicketPoolBlocks &blocks, OnSmall &&onSmall, OnTicket &&onTicket,
+                    TicketPoolReader::MarkText markText = TicketPoolReader::MarkText::Keep)
 {
-    TicketPoolReader reader;
+    TicketPoolReader reader(markText);
     PoolBlock block;
     bool goOn = true;
     const auto small = [&](const TicketPool::SmallTicket &ticket) { return goOn = onSmall(ticket); };

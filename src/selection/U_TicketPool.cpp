@@ -2,6 +2,7 @@
 
 #include "DataQuery.h"
 #include "Exception.h"
+#include "FileMapping.h"
 #include "U_PoolReader.h"
 #include "U_PoolScan.h"
 
@@ -163,4 +164,92 @@ void LoadTicketPage(int page, DataQuery *query, const QString &fileName, const Q
     query->open();
     if (!rows.empty())
         query->last();
+}
+
+QString ticketPoolProblem(QByteArrayView bytes)
+{
+    using namespace TicketPool;
+    enum class State { InTicket, AfterMark, NeedPage, AfterLastPage };
+    State state = State::InTicket;
+    bool textOpen = false; // a number text without its "k" yet
+    bool ticketOpen = false; // something of a ticket read since the last ticket end
+    qint64 tickets = 0;
+    const qsizetype size = bytes.size();
+    const auto at
+        = [](qsizetype i, const QString &message) { return QStringLiteral("byte %1: ").arg(i + 1) + message; };
+    for (qsizetype i = 0; i < size; ++i) {
+        const char c = bytes[i];
+        switch (state) {
+        case State::AfterMark:
+            if (c != TicketEnd)
+                return at(i, QStringLiteral("a mark \"t\" or \"y\" is not followed by the ticket's end \"w\""));
+            ++tickets;
+            ticketOpen = false;
+            state = tickets % TicketsPerPage == 0 ? State::NeedPage : State::InTicket;
+            continue;
+        case State::NeedPage:
+            if (c != PageMark)
+                return at(i, QStringLiteral("the page mark \"p\" after ticket %1 is missing").arg(tickets));
+            state = State::InTicket;
+            continue;
+        case State::AfterLastPage:
+            return at(i, QStringLiteral("something follows the last page's mark"));
+        case State::InTicket:
+            break;
+        }
+        if (c == NumberEnd) {
+            textOpen = false;
+            ticketOpen = true;
+        } else if (c == PassedMark || c == FailedMark) {
+            if (textOpen)
+                return at(i, QStringLiteral("a number is not ended by \"k\" before the ticket's mark"));
+            state = State::AfterMark;
+        } else if (c == TicketEnd) {
+            return at(i, QStringLiteral("a ticket ends without its mark \"t\" or \"y\""));
+        } else if (c == PageMark) {
+            // Only the last page may end before its 100th ticket.
+            if (ticketOpen || textOpen)
+                return at(i, QStringLiteral("a page mark \"p\" stands inside a ticket"));
+            if (tickets % TicketsPerPage == 0)
+                return at(i, QStringLiteral("a page mark \"p\" stands where no page ends"));
+            state = State::AfterLastPage;
+        } else if (isReservedByte(c)) {
+            return at(i, QStringLiteral("the byte %1 has no place in a pool").arg(int(static_cast<unsigned char>(c))));
+        } else {
+            textOpen = true;
+            ticketOpen = true;
+        }
+    }
+    switch (state) {
+    case State::AfterMark:
+        return QStringLiteral("the file ends inside a ticket");
+    case State::NeedPage:
+        return QStringLiteral("the file ends before the page mark \"p\" after ticket %1").arg(tickets);
+    case State::AfterLastPage:
+        return {};
+    case State::InTicket:
+        break;
+    }
+    if (ticketOpen || textOpen)
+        return QStringLiteral("the file ends inside a ticket");
+    if (tickets % TicketsPerPage != 0)
+        return QStringLiteral("the file ends before the last page's mark \"p\"");
+    return {};
+}
+
+QString ticketPoolFileProblem(const QString &fileName)
+{
+    FileMapping mapping(fileName);
+    switch (mapping.status()) {
+    case FileMapping::Status::Empty:
+        return {};
+    case FileMapping::Status::Mapped: {
+        const QString problem = ticketPoolProblem(QByteArrayView(mapping.data(), mapping.size()));
+        return problem.isEmpty() ? problem : fileName + QStringLiteral(": ") + problem;
+    }
+    case FileMapping::Status::Missing:
+        return fileName + QStringLiteral(": the file does not exist");
+    default:
+        return fileName + QStringLiteral(": the file cannot be read: ") + mapping.errorString();
+    }
 }

@@ -3,6 +3,7 @@
 // page table of the ticket grid (U_PageTable.h).
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 
 class DataQuery;
@@ -34,3 +35,15 @@ TicketPoolCounts countTicketPool(const QString &fileName);
 // the pool cannot be read, the query again left open on the table, and for a
 // table the program does not load pages into.
 void LoadTicketPage(int page, DataQuery *query, const QString &fileName, const QString &tableName);
+
+// What keeps the bytes from being a pool as the program's writers write it:
+// tickets of numbers, each a text without a byte the format reserves and
+// then "k", one mark "t" or "y" and "w"; a "p" right after every 100th
+// ticket and after the last when their number is no multiple of 100; nothing
+// else. "byte N: ..." for the first byte that breaks it (or "the file ends
+// ..."), empty when the bytes are such a pool; no bytes are the empty pool.
+QString ticketPoolProblem(QByteArrayView bytes);
+
+// The same for a file that stands for a pool: "file: byte N: ...", or
+// "file: ..." when it cannot be read. A missing file is no pool.
+QString ticketPoolFileProblem(const QString &fileName);

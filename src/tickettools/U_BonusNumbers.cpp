@@ -234,7 +234,9 @@ template<typename WriteTickets> void rewriteWithBonus(const QString &poolFile, W
         [&](const std::vector<int> &numbers, bool) {
             writeOwn(numbers, qsizetype(numbers.size()));
             return true;
-        });
+        },
+        // A mark empties the text of a number not yet ended: "5k12tw" is the ticket 5 alone.
+        TicketPoolReader::MarkText::Empty);
     out.flush();
     writer.commit();
 }

@@ -285,14 +285,23 @@ private slots:
         QCOMPARE(editor->totalLabel->text(), QStringLiteral("Total Drawings: 2."));
         QCOMPARE(editor->RzEdit1->text(), QStringLiteral("2/2/2026 0 0 0 0"));
 
-        folder().write(QStringLiteral("bad.Txt"), "2/1/2026 5 6 7 8\n2/2/2026 0 0 0\n");
-        MessageBox::clearShown();
-        FileDialog::setNextFileName(folder().file(QStringLiteral("bad.Txt")));
-        QTest::mouseClick(editor->RzBitBtn6, Qt::LeftButton);
-        QCOMPARE(lastMessage(),
-                 QStringLiteral("The file is not imported. ") + folder().file(QStringLiteral("bad.Txt"))
-                     + QStringLiteral(": line 2: a drawing holds 4 numbers, not 3."));
-        QCOMPARE(drawings(), QByteArray("2/1/2026 5 6 7 8\n2/2/2026 0 0 0 0\n"));
+        // As a download is refused: no drawing at all, text that is not UTF-8, a line that is no drawing.
+        const QList<QPair<QByteArray, QString>> refused = {
+            {"2/1/2026 5 6 7 8\n2/2/2026 0 0 0\n", QStringLiteral(": line 2: a drawing holds 4 numbers, not 3.")},
+            {"", QStringLiteral(": the file holds no drawings.")},
+            {"\r\n  \r\n\r\n", QStringLiteral(": the file holds no drawings.")},
+            {"2/1/2026 5 6 7 8\n2/2/2026\xe9 0 0 0 0\n", QStringLiteral(": line 2: the line is not UTF-8 text.")},
+        };
+        for (const auto &[bytes, reason] : refused) {
+            folder().write(QStringLiteral("bad.Txt"), bytes);
+            MessageBox::clearShown();
+            FileDialog::setNextFileName(folder().file(QStringLiteral("bad.Txt")));
+            QTest::mouseClick(editor->RzBitBtn6, Qt::LeftButton);
+            QCOMPARE(lastMessage(),
+                     QStringLiteral("The file is not imported. ") + folder().file(QStringLiteral("bad.Txt")) + reason);
+            QCOMPARE(drawings(), QByteArray("2/1/2026 5 6 7 8\n2/2/2026 0 0 0 0\n"));
+            QCOMPARE(editor->totalLabel->text(), QStringLiteral("Total Drawings: 2."));
+        }
     }
 
     // The main window reloads the lottery only when the editor closes with more drawings than it opened with.

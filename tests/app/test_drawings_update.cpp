@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <tuple>
 
 class DrawingsUpdateTest : public MainWindowTest
 {
@@ -41,10 +42,12 @@ private:
             .writeString(QStringLiteral("Update"), QStringLiteral("Host"), address);
     }
 
-    // Opens the window from the menu entry and presses Update; inUpdate runs
-    // while the download waits, if given. The window must close itself.
+    // Opens the window from the menu entry and presses Update; prepare runs
+    // before the press and inUpdate while the download waits, if given. The
+    // window must close itself.
     static void update(const QString &entry, const QString &host,
-                       const std::function<void(TupdateForm *)> &inUpdate = {})
+                       const std::function<void(TupdateForm *)> &inUpdate = {},
+                       const std::function<void(TupdateForm *)> &prepare = {})
     {
         MessageBox::clearShown();
         struct Opened
@@ -65,6 +68,8 @@ private:
                 opened.hosts += dialog->RzComboBox->itemText(i) + (dialog->RzComboBox->currentIndex() == i ? "*" : "");
             opened.labelHidden = dialog->Label1->isHidden();
             opened.timerStopped = !dialog->Timer1->isActive();
+            if (prepare)
+                prepare(dialog);
             if (inUpdate) {
                 QTimer::singleShot(0, [dialog, inUpdate] {
                     QVERIFY(dialog->Label1->isVisible());
@@ -94,6 +99,18 @@ private:
         QCOMPARE(MessageBox::shown()[0].text, text);
         QCOMPARE(MessageBox::shown()[0].caption, caption);
         QCOMPARE(MessageBox::shown()[0].flags, flags);
+    }
+
+    // "Can't get download files!" with the reason on the line below.
+    static void expectFailure(const QString &reason)
+    {
+        expectOnlyMessage(QStringLiteral("Can't get download files!\n") + reason, QStringLiteral("Error"),
+                          MessageBox::Ok | MessageBox::IconStop);
+    }
+
+    QString fileAddress(const LocalHttpServer &server) const
+    {
+        return server.baseAddress() + QStringLiteral("/download2/drawingsdownload/New_York_Midday_Pick-4.dat");
     }
 
 private slots:
@@ -150,29 +167,33 @@ private slots:
         QCOMPARE(frmMaim->ComboDrawndata->currentText(), QStringLiteral("4/19/2026"));
     }
 
-    // Anything but a drawings file of the lottery leaves its file and the box as they were.
+    // Anything but a drawings file of the lottery leaves its file and the box
+    // as they were, and the message says why.
     void whatIsNoDrawingsFileOfTheLotteryIsRefused()
     {
-        const QList<QPair<int, QByteArray>> answers = {
-            {404, "<html><body>Not found</body></html>"},
-            {500, "4/18/2026 1 2 3 4\r\n"},
-            {200, ""},
-            {200, "\r\n\r\n"},
-            {200, "<!DOCTYPE html>\n<html><body>4/18/2026 1 2 3 4</body></html>\n"},
-            {200, "4/18/2026 1 2 3 4\r\n4/19/2026 5 6 7\r\n"},
-            {200, "4/18/2026 1 2 3 10\r\n"},
-        };
         LocalHttpServer server;
+        const QString file = fileAddress(server);
+        const QList<std::tuple<int, QByteArray, QString>> answers = {
+            {404, "<html><body>Not found</body></html>", file + QStringLiteral(" answered with status 404")},
+            {500, "4/18/2026 1 2 3 4\r\n", file + QStringLiteral(" answered with status 500")},
+            {200, "", file + QStringLiteral(" is empty")},
+            {200, "\r\n\r\n", file + QStringLiteral(": the file holds no drawings")},
+            {200, "<!DOCTYPE html>\n<html><body>4/18/2026 1 2 3 4</body></html>\n",
+             file + QStringLiteral(": line 1: 'html>' is not a valid integer value")},
+            {200, "4/18/2026 1 2 3 4\r\n4/19/2026 5 6 7\r\n",
+             file + QStringLiteral(": line 2: a drawing holds 4 numbers, not 3")},
+            {200, "4/18/2026 1 2 3 10\r\n", file + QStringLiteral(": line 1: the number 10 lies outside 0 to 9")},
+            {200, "4/18/2026\xff 1 2 3 4\r\n", file + QStringLiteral(": line 1: the line is not UTF-8 text")},
+        };
         pointAt(server.baseAddress());
         const QByteArray before = drawings();
         const int count = frmMaim->ComboDrawndata->count();
         const QString selected = frmMaim->ComboDrawndata->currentText();
         const std::vector<int> lastDrawn = g_vLastDrawn;
-        for (const auto &[status, body] : answers) {
+        for (const auto &[status, body, reason] : answers) {
             server.answer(status, body);
             update(QStringLiteral("DrawingsUpdate1"), server.baseAddress());
-            expectOnlyMessage(QStringLiteral("Can't get download files!"), QStringLiteral("Error"),
-                              MessageBox::Ok | MessageBox::IconStop);
+            expectFailure(reason);
             QVERIFY2(drawings() == before, body.constData());
         }
         QCOMPARE(server.requests().size(), answers.size());
@@ -181,16 +202,79 @@ private slots:
         QCOMPARE(g_vLastDrawn, lastDrawn);
     }
 
+    // A body past the limit, with its length said or not, and a transfer that
+    // never ends: each is stopped, said so, and leaves the drawings as they were.
+    void aTooLargeOrEndlessDownloadIsStopped()
+    {
+        const QByteArray piece = QByteArray("4/18/2026 1 2 3 4\r\n").repeated(1000);
+        int sent = 0;
+        const auto pieces = [&](int most, const QByteArray &each) {
+            return [&sent, most, each] { return ++sent <= most ? each : QByteArray(); };
+        };
+        LocalHttpServer server;
+        const QString file = fileAddress(server);
+        const QString tooLarge = file + QStringLiteral(" is too large for a drawings file: more than 65536 bytes");
+        const QList<std::tuple<const char *, LocalHttpServer::Response, QString>> cases = {
+            {"announced", {200, piece, {{"Content-Length", "100000000000"}}, pieces(200, piece), 5}, tooLarge},
+            {"without a length", {200, piece, {}, pieces(200, piece), 5}, tooLarge},
+            {"a slow drip",
+             {200, "4", {}, pieces(500, "/"), 20},
+             QStringLiteral("127.0.0.1 did not send the whole file within 0.3 seconds")},
+        };
+        pointAt(server.baseAddress());
+        const QByteArray before = drawings();
+        for (const auto &[name, response, reason] : cases) {
+            sent = 0;
+            server.setHandler([&](const LocalHttpServer::Request &) { return std::optional(response); });
+            update(QStringLiteral("DrawingsUpdate1"), server.baseAddress(), {}, [](TupdateForm *dialog) {
+                dialog->downloadLimits.maxBytes = 64 * 1024;
+                dialog->downloadLimits.deadlineMs = 300;
+            });
+            expectFailure(reason);
+            QVERIFY2(sent < 100, name);
+            QVERIFY2(drawings() == before, name);
+        }
+    }
+
+    // The file is checked while the window goes on painting, and closing it
+    // then ends the update: nothing is said or written.
+    void closingTheWindowWhileTheFileIsCheckedEndsTheUpdate()
+    {
+        LocalHttpServer server;
+        server.answer(200, QByteArray("4/18/2026 1 2 3 4\r\n").repeated(20000));
+        pointAt(server.baseAddress());
+        const QByteArray before = drawings();
+        bool served = false;
+        update(QStringLiteral("DrawingsUpdate1"), server.baseAddress(), {}, [&](TupdateForm *dialog) {
+            connect(dialog, &TupdateForm::checking, dialog, [&served, dialog] {
+                QTimer::singleShot(0, dialog, [&served, dialog] {
+                    served = true;
+                    QVERIFY(dialog->Label1->isVisible());
+                    QTest::mouseClick(dialog->BitBtnOk, Qt::LeftButton);
+                });
+            });
+        });
+        QVERIFY(served);
+        QVERIFY(MessageBox::shown().isEmpty());
+        QCOMPARE(drawings(), before);
+    }
+
     void aServerThatCannotBeReachedChangesNothing()
     {
         const QByteArray before = drawings();
         const QStringList names = drawingsFolder();
         const QString closed = LocalHttpServer::closedAddress();
-        for (const QString &host : {closed, QString(closed).replace(QStringLiteral("http:"), QStringLiteral("ftp:"))}) {
+        const QString ftp = QString(closed).replace(QStringLiteral("http:"), QStringLiteral("ftp:"));
+        const QList<QPair<QString, QString>> hosts = {
+            {closed, QStringLiteral("Connection refused")},
+            {ftp,
+             QStringLiteral("\"%1\" and \"New_York_Midday_Pick-4.dat\" make no http or https address of a file")
+                 .arg(ftp)},
+        };
+        for (const auto &[host, reason] : hosts) {
             pointAt(host);
             update(QStringLiteral("DrawingsUpdate2"), host);
-            expectOnlyMessage(QStringLiteral("Can't get download files!"), QStringLiteral("Error"),
-                              MessageBox::Ok | MessageBox::IconStop);
+            expectFailure(reason);
             QCOMPARE(drawings(), before);
             QCOMPARE(drawingsFolder(), names);
         }

@@ -3,6 +3,7 @@
 #include "DigitButton.h"
 #include "FileUtil.h"
 #include "IniFile.h"
+#include "LocalHttpServer.h"
 #include "MainWindowTest.h"
 #include "MessageBox.h"
 #include "ProgramFolder.h"
@@ -12,6 +13,7 @@
 #include "U_AddInsert.h"
 #include "U_CheckWinningForm.h"
 #include "U_DataMod.h"
+#include "U_DrawingsUpdateForm.h"
 #include "U_EditDrawings.h"
 #include "U_FilterRepForm.h"
 #include "U_Globals.h"
@@ -195,6 +197,33 @@ private slots:
         QCOMPARE(MessageBox::shown().size(), 1);
         QVERIFY(!QFile::exists(folder().path() + QStringLiteral("../escape/Current_Set.ini")));
         QVERIFY(!QFile::exists(QDir::current().filePath(QStringLiteral("Current_Set.ini"))));
+    }
+
+    // A drawings file named outside "Drawings/" is refused when it is read:
+    // neither the download nor the editor writes there.
+    void drawingsFileOutsideTheDrawingsFolderIsRefused()
+    {
+        g_sDrawingsFile.clear(); // as in a new process
+        playLottery(QStringLiteral("New York Midday Pick-4"), 4, QStringLiteral("../evil.dat"));
+        LocalHttpServer server;
+        server.answer(200, "4/18/2026 1 2 3 4\r\n");
+        IniFile(folder().file(QStringLiteral("Lottery_Set.ini")))
+            .writeString(QStringLiteral("Update"), QStringLiteral("Host"), server.baseAddress());
+        start();
+        QCOMPARE(MessageBox::shown().size(), 1);
+        QVERIFY2(MessageBox::shown()[0].text.contains(QStringLiteral("LotteryFile=../evil.dat")),
+                 qPrintable(MessageBox::shown()[0].text));
+        QTimer::singleShot(0, [] {
+            if (auto *dialog = qobject_cast<TupdateForm *>(QApplication::activeModalWidget()))
+                QTest::mouseClick(dialog->RzBitBtn1, Qt::LeftButton);
+        });
+        frmMaim->action(QStringLiteral("DrawingsUpdate1"))->trigger();
+        QCOMPARE(MessageBox::shown().size(), 2);
+        QVERIFY(MessageBox::shown()[1].text.startsWith(QStringLiteral("Can't get download files!")));
+        QVERIFY(server.requests().isEmpty());
+        QVERIFY(!QFile::exists(folder().file(QStringLiteral("evil.dat"))));
+        QVERIFY(!QFile::exists(folder().path() + QStringLiteral("../evil.dat")));
+        stop();
     }
 
     void missingDatabaseShowsTheErrorAndNoMainWindow()

@@ -385,6 +385,82 @@ private slots:
         trigger("BtnSave", folder().file(QStringLiteral("bare.pr2")));
         QVERIFY(!QFileInfo::exists(folder().file(QStringLiteral("bare/Tickets.Txt"))));
     }
+
+    // A project whose files are not what a save writes is refused, naming the
+    // file and what is wrong, before any of the user's is replaced.
+    void aProjectThatIsNoProjectIsRefusedAndChangesNothing()
+    {
+        generateAll();
+        setSomeConditions(QStringLiteral("4-5"));
+        folder().write(QStringLiteral("randomlines.txt"), "1 1 1 1\r\n");
+        frmMaim->LoadCurrentSet();
+        frmMaim->SaveCurrentSet();
+        trigger("BtnSave", folder().file(QStringLiteral("good")));
+        const QByteArray settings = folder().read(QStringLiteral("New York Midday Pick-4/Current_Set.ini"));
+        const QByteArray tickets = pool();
+        const QList<QStringList> filters = filterRows();
+        const QByteArray garbage = "\x8f\x03zq\x7f!\x01\xe4*^\x10";
+        const QString project = folder().file(QStringLiteral("good.pr2"));
+        const QString projectPool = folder().file(QStringLiteral("good/Tickets.Txt"));
+        const QString projectRows = folder().file(QStringLiteral("good/Filters_Data.mdb"));
+        struct Case
+        {
+            const char *name;
+            QString file; // spoiled with the garbage
+            QString message;
+        };
+        const QList<Case> cases = {
+            {"project file", project,
+             QStringLiteral("The project is not opened. ") + project
+                 + QStringLiteral(": it is no saved lottery state: the key SelectedNumbers_1 of section "
+                                  "[LotteryParam] is missing.")},
+            {"pool", projectPool,
+             QStringLiteral("The project is not opened. ") + projectPool
+                 + QStringLiteral(": the file ends inside a ticket.")},
+            {"rows", projectRows, QStringLiteral("The project is not opened. Cannot open database '") + projectRows},
+        };
+        for (const Case &c : cases) {
+            const QString saved = c.file + QStringLiteral(".saved");
+            QVERIFY(QFile::copy(c.file, saved));
+            QVERIFY(QFile::remove(c.file));
+            folder().write(QFileInfo(c.file).absoluteFilePath().mid(folder().path().size()), garbage);
+            const QStringList shown = messages([&] { trigger("BtnOpen", project); });
+            QVERIFY2(shown.size() == 1 && shown[0].startsWith(c.message), qPrintable(shown.join(u'/')));
+            QVERIFY(QFile::remove(c.file));
+            QVERIFY(QFile::rename(saved, c.file));
+
+            QCOMPARE(folder().read(QStringLiteral("New York Midday Pick-4/Current_Set.ini")), settings);
+            QCOMPARE(pool(), tickets);
+            QCOMPARE(filterRows(), filters);
+            QCOMPARE(folder().read(QStringLiteral("randomlines.txt")), QByteArray("1 1 1 1\r\n"));
+            QCOMPARE(randomLines(), QStringList {QStringLiteral("1 1 1 1")});
+            QCOMPARE(iz_Count, 10000);
+            QCOMPARE(QDir(folder().file(QStringLiteral("Data"))).entryList({QStringLiteral("*~*")}, QDir::Files),
+                     QStringList());
+        }
+        // Whole again, the project opens.
+        QCOMPARE(messages([&] { trigger("BtnOpen", project); }),
+                 QStringList {QStringLiteral("Project has been open from: ") + project});
+    }
+
+    // A project open that a kill cut short is completed by the next start-up.
+    void startUpCompletesAProjectOpenCutShort()
+    {
+        stop();
+        const QString random = folder().file(QStringLiteral("randomlines.txt"));
+        folder().write(QStringLiteral("randomlines.txt"), "1 1 1 1\r\n");
+        folder().write(QStringLiteral("randomlines.txt~new"), "7 7 7 7\r\n");
+        folder().write(QStringLiteral("Data/Replacing.journal"),
+                       "{\"state\": \"committed\", \"steps\": [{\"kind\": \"move\", \"staged\": \""
+                           + (random + QStringLiteral("~new")).toUtf8() + "\", \"target\": \"" + random.toUtf8()
+                           + "\", \"targetExisted\": true}]}");
+        start();
+        QVERIFY(MessageBox::shown().isEmpty());
+        QCOMPARE(randomLines(), QStringList {QStringLiteral("7 7 7 7")});
+        QVERIFY(!QFile::exists(folder().file(QStringLiteral("Data/Replacing.journal"))));
+        QVERIFY(!QFile::exists(random + QStringLiteral("~new")));
+        QVERIFY(!QFile::exists(random + QStringLiteral("~old")));
+    }
 };
 
 QTEST_MAIN(ProjectFilesTest)

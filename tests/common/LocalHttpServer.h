@@ -11,6 +11,9 @@
 #include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
+
+#include <algorithm>
 
 #include <functional>
 #include <optional>
@@ -28,7 +31,12 @@ public:
     {
         int status = 200;
         QByteArray body;
-        QList<QPair<QByteArray, QByteArray>> headers;
+        QList<QPair<QByteArray, QByteArray>> headers; // a Content-Length here replaces the body's own
+        // Sent after the body, one piece every streamEveryMs, until it gives
+        // an empty piece or the client has gone; the body then has no length
+        // and ends when the connection closes.
+        std::function<QByteArray()> stream;
+        int streamEveryMs = 0;
     };
     // nullopt: the request is read and never answered.
     using Handler = std::function<std::optional<Response>(const Request &)>;
@@ -90,13 +98,38 @@ private:
         if (!response)
             return;
         QByteArray bytes = "HTTP/1.1 " + QByteArray::number(response->status) + " Status\r\n";
-        bytes += "Content-Length: " + QByteArray::number(response->body.size()) + "\r\n";
+        const bool ownLength = std::any_of(response->headers.begin(), response->headers.end(), [](const auto &header) {
+            return header.first.toLower() == "content-length";
+        });
+        if (!ownLength && !response->stream)
+            bytes += "Content-Length: " + QByteArray::number(response->body.size()) + "\r\n";
         bytes += "Connection: close\r\n";
         for (const auto &[name, value] : response->headers)
             bytes += name + ": " + value + "\r\n";
         bytes += "\r\n" + response->body;
         socket->write(bytes);
-        socket->disconnectFromHost();
+        if (!response->stream) {
+            socket->disconnectFromHost();
+            return;
+        }
+        auto *timer = new QTimer(socket);
+        QObject::connect(timer, &QTimer::timeout, socket, [socket, timer, stream = response->stream] {
+            if (socket->state() != QAbstractSocket::ConnectedState) {
+                timer->stop();
+                return;
+            }
+            // Only as fast as the client takes it, as a real server sends.
+            if (socket->bytesToWrite() >= (qint64(1) << 20))
+                return;
+            const QByteArray piece = stream();
+            if (piece.isEmpty()) {
+                timer->stop();
+                socket->disconnectFromHost();
+                return;
+            }
+            socket->write(piece);
+        });
+        timer->start(response->streamEveryMs);
     }
 
     QTcpServer m_server;

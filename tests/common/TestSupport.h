@@ -165,9 +165,15 @@ public:
     bool mounted() const { return m_mounted; }
     const QString &whyNot() const { return m_whyNot; }
 
-    // Takes up all but about the given number of bytes with a file of its own.
+    // How much a full-disk test leaves free: nothing, so that a write fails
+    // at once, and 64 KiB, so that it fails half-way through a write.
+    static constexpr qint64 LeftFree[] = {0, 64 * 1024};
+
+    // Takes up all but about the given number of bytes with a file of its
+    // own, in place of what an earlier call took up.
     void fill(qint64 leaveFree) const
     {
+        QFile::remove(file(QStringLiteral("filler")));
         struct statvfs stats
         {
         };

@@ -103,10 +103,11 @@ TEST(DrawingsDownload, NoAnswerWithinTheTimeoutOrNoServerFails)
 {
     LocalHttpServer silent([](const LocalHttpServer::Request &) { return std::optional<Response>(); });
     DrawingsDownload download;
-    const DrawingsDownload::Result late = download.fetch(silent.baseAddress(), QStringLiteral("d.dat"), 100);
+    const DrawingsDownload::Result late
+        = download.fetch(silent.baseAddress(), QStringLiteral("d.dat"), {.silenceMs = 100});
     EXPECT_FALSE(late.ok());
     EXPECT_FALSE(late.cancelled);
-    EXPECT_TRUE(late.error.contains(QLatin1String("100 ms"))) << late.error.toStdString();
+    EXPECT_EQ(late.error, QStringLiteral("nothing received from 127.0.0.1 for 0.1 seconds"));
     EXPECT_EQ(silent.requests().size(), 1);
 
     const DrawingsDownload::Result refused = download.fetch(LocalHttpServer::closedAddress(), QStringLiteral("d.dat"));
@@ -115,6 +116,68 @@ TEST(DrawingsDownload, NoAnswerWithinTheTimeoutOrNoServerFails)
     // The network's state never keeps a server on this machine from being asked.
     EXPECT_FALSE(DrawingsDownload::knownOffline(silent.baseAddress()));
     EXPECT_FALSE(DrawingsDownload::knownOffline(QStringLiteral("http://localhost:8080")));
+}
+
+// A body past the limit is refused as soon as that is known: from the
+// announced length before any of it comes, or from the bytes received.
+TEST(DrawingsDownload, ABodyLargerThanTheLimitIsRefusedAtOnce)
+{
+    const QByteArray piece = QByteArray("4/18/2026 1 2 3 4\r\n").repeated(1000); // 19 KB
+    int sent = 0;
+    const auto endless = [&] { return ++sent <= 200 ? piece : QByteArray(); }; // at most 3.8 MB
+    struct Case
+    {
+        const char *name;
+        QList<QPair<QByteArray, QByteArray>> headers;
+    };
+    const Case cases[] = {
+        {"announced", {{"Content-Length", "100000000000"}}},
+        {"without a length", {}},
+    };
+    for (const Case &c : cases) {
+        sent = 0;
+        LocalHttpServer server([&](const LocalHttpServer::Request &) {
+            return std::optional<Response>(Response {200, piece, c.headers, endless, 5});
+        });
+        DrawingsDownload download;
+        const DrawingsDownload::Result result
+            = download.fetch(server.baseAddress(), QStringLiteral("d.dat"), {.maxBytes = 64 * 1024});
+        EXPECT_FALSE(result.ok()) << c.name;
+        EXPECT_TRUE(result.body.isEmpty()) << c.name;
+        EXPECT_EQ(result.error,
+                  server.baseAddress()
+                      + QStringLiteral("/download2/drawingsdownload/d.dat is too large "
+                                       "for a drawings file: more than 65536 bytes"))
+            << c.name;
+        // Stopped long before the server was done.
+        EXPECT_LT(sent, 100) << c.name;
+    }
+
+    // Up to the limit a body is taken whole.
+    LocalHttpServer server;
+    server.answer(200, piece);
+    DrawingsDownload download;
+    EXPECT_EQ(download.fetch(server.baseAddress(), QStringLiteral("d.dat"), {.maxBytes = piece.size()}).body, piece);
+    EXPECT_FALSE(download.fetch(server.baseAddress(), QStringLiteral("d.dat"), {.maxBytes = piece.size() - 1}).ok());
+}
+
+// Bytes that keep coming, but too slowly to end, do not keep the wait up
+// beyond the deadline.
+TEST(DrawingsDownload, ATransferThatNeverEndsFailsAtTheDeadline)
+{
+    int sent = 0;
+    LocalHttpServer dripping([&](const LocalHttpServer::Request &) {
+        return std::optional<Response>(
+            Response {200, "4", {}, [&] { return ++sent <= 500 ? QByteArray("/") : QByteArray(); }, 20});
+    });
+    DrawingsDownload download;
+    const DrawingsDownload::Result result
+        = download.fetch(dripping.baseAddress(), QStringLiteral("d.dat"), {.silenceMs = 5000, .deadlineMs = 300});
+    EXPECT_FALSE(result.ok());
+    EXPECT_FALSE(result.cancelled);
+    EXPECT_TRUE(result.body.isEmpty());
+    EXPECT_EQ(result.error, QStringLiteral("127.0.0.1 did not send the whole file within 0.3 seconds"));
+    EXPECT_LT(sent, 250);
 }
 
 TEST(DrawingsDownload, ACancelEndsTheWait)

@@ -149,6 +149,47 @@ TEST(DrawingsFile, FirstBadLineNamesWhatIsNotADrawing)
     EXPECT_FALSE(DrawingsFile::parse("x 1 x 3", QString(), 9).firstBadLine(3).isEmpty());
 }
 
+// Bytes from elsewhere replace the drawings only when they are UTF-8 text
+// holding at least one drawing and nothing but drawings of the lottery.
+TEST(DrawingsFile, ARefusalNamesWhyBytesCannotBecomeTheDrawings)
+{
+    const QList<QPair<QByteArray, QString>> cases = {
+        {"3/7/2011 1 0 7\r\n3/8/2011 4 5 6\r\n\r\n \r\n", QString()},
+        {"3/7/2011 1 0 7\r3/8/2011 4 5 6", QString()},
+        {"\xe5\xb9\xb4"
+         "3/7 1 0 7\n",
+         QString()}, // a label in UTF-8
+        {"\xef\xbb\xbf"
+         "3/7/2011 1 0 7\n",
+         QString()}, // and the mark some editors put first
+        {"", QStringLiteral("d.dat: the file holds no drawings")},
+        {"\r\n\n  \r\n", QStringLiteral("d.dat: the file holds no drawings")},
+        {"3/7/2011\xff 1 0 7\n", QStringLiteral("d.dat: line 1: the line is not UTF-8 text")},
+        {"3/7/2011 1 0 7\n3/8/2011\xc3 4 5 6\n", QStringLiteral("d.dat: line 2: the line is not UTF-8 text")},
+        // A sequence cut off by the line's end, or the file's.
+        {"3/7/2011 1 0 7\xe2\x82\r\n", QStringLiteral("d.dat: line 1: the line is not UTF-8 text")},
+        {"3/7/2011 1 0 7\r\n\xe2", QStringLiteral("d.dat: line 2: the line is not UTF-8 text")},
+        // A blank line comes first, as before a drawing.
+        {"3/7/2011 1 0 7\n\n3/8/2011\x9f 4 5 6\n",
+         QStringLiteral("d.dat: line 2: the line does not begin with a label and a blank")},
+        {"3/7/2011 1 0 7\n\n3/9/2011 4 5 6\n",
+         QStringLiteral("d.dat: line 2: the line does not begin with a label and a blank")},
+        {"3/7/2011 1 0 7\n1 0 7\n", QStringLiteral("d.dat: line 2: a drawing holds 3 numbers, not 2")},
+        {"3/7/2011 1 10 7\n", QStringLiteral("d.dat: line 1: the number 10 lies outside 0 to 9")},
+    };
+    for (const auto &[bytes, expected] : cases) {
+        EXPECT_EQ(DrawingsFile::refusal(bytes, QStringLiteral("d.dat"), 3, 9), expected) << bytes.toStdString();
+        // As the lines read() takes from the same bytes say.
+        const DrawingsFile drawings = DrawingsFile::parse(bytes, QStringLiteral("d.dat"), 9);
+        if (expected.isEmpty() || expected.contains(QLatin1String("a drawing"))
+            || expected.contains(QLatin1String("label"))) {
+            EXPECT_EQ(drawings.firstBadLine(3), expected) << bytes.toStdString();
+        }
+    }
+    const std::atomic<bool> stop {true};
+    EXPECT_FALSE(DrawingsFile::refusal("3/7/2011 1 0 7\n", QStringLiteral("d.dat"), 3, 9, &stop).isEmpty());
+}
+
 TEST(DrawingsFile, WritesLinesWithCrLfAndDateLabelsWithoutLeadingZeros)
 {
     TempFolder folder;

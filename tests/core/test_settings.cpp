@@ -44,17 +44,28 @@ TEST(LotterySettings, ParametersOutsideWhatTheProgramHoldsAreRefused)
         {"From=-1", "From=-1: the highest number of a lottery lies from 0 to 79."},
         {"Bouns=11", "Bouns=11: a lottery has bonus positions from 0 to 10."},
     };
-    for (const auto &[entry, message] : refused) {
+    const char *const plainNameRule = ": the drawings file must be named by a plain file name, without a slash, a "
+                                      "backslash or a control character, and not \".\" or \"..\".";
+    const auto expectRefused = [&](const QByteArray &entry, const QString &message) {
         folder.write(QStringLiteral("Lottery_Set.ini"), QByteArray("[PlayLottery]\r\n") + entry + "\r\n");
         try {
             readLotterySet(file);
-            ADD_FAILURE() << entry;
+            ADD_FAILURE() << entry.toStdString();
         } catch (const Exception &error) {
-            EXPECT_EQ(error.message(), file + QStringLiteral(": [PlayLottery] ") + QString::fromLatin1(message));
+            EXPECT_EQ(error.message(), file + QStringLiteral(": [PlayLottery] ") + message);
         }
+    };
+    for (const auto &[entry, message] : refused)
+        expectRefused(entry, QString::fromLatin1(message));
+    // The drawings file's name is joined to the drawings folder: it reaches no other.
+    for (const char *name : {"../../evil.dat", "..", ".", "", "sub/d.dat", "..\\d.dat", "tab\td.dat"}) {
+        const QByteArray entry = QByteArray("LotteryFile=") + name;
+        expectRefused(entry, QString::fromUtf8(entry) + QString::fromLatin1(plainNameRule));
     }
-    folder.write(QStringLiteral("Lottery_Set.ini"), "[PlayLottery]\r\nFrom=79\r\nMatch=1\r\nBouns=0\r\n");
+    folder.write(QStringLiteral("Lottery_Set.ini"),
+                 "[PlayLottery]\r\nFrom=79\r\nMatch=1\r\nBouns=0\r\nLotteryFile=..d.dat\r\n");
     EXPECT_EQ(readLotterySet(file).maxNumber, 79);
+    EXPECT_EQ(readLotterySet(file).lotteryFile, QStringLiteral("..d.dat"));
 }
 
 TEST(LotterySettings, TheUpdateServerIsABaseAddressWithoutTrailingSlash)
@@ -119,6 +130,31 @@ TEST(CurrentSettings, WrittenStateReadsBackAndTheRestOfTheFileStays)
     EXPECT_TRUE(folder.read(QStringLiteral("Current_Set.ini")).contains("SelectedNumbers_1=1 3 5 \r\n"));
 }
 
+// A project's settings text must be a lottery's state as a save writes it.
+TEST(CurrentSettings, OnlyWhatASaveWritesIsALotterysState)
+{
+    TempFolder folder;
+    const QString file = folder.file(QStringLiteral("proj.pr2"));
+    writeCurrentSet(file, CurrentSet {});
+    EXPECT_EQ(currentSetProblem(file), QString());
+    const QByteArray saved = folder.read(QStringLiteral("proj.pr2"));
+
+    const QList<QPair<QByteArray, QString>> refused = {
+        {"\x8f\x03zq\x7f!\x01\xe4*^\x10",
+         QStringLiteral(
+             "it is no saved lottery state: the key SelectedNumbers_1 of section [LotteryParam] is missing")},
+        {QByteArray(saved).replace("iz_Count", "iz_Cnt"),
+         QStringLiteral("it is no saved lottery state: the key iz_Count of section [LotteryParam] is missing")},
+        {QByteArray(saved).replace("[randomComboBox]", "[random]"),
+         QStringLiteral("it is no saved lottery state: the key ranComboBox of section [randomComboBox] is missing")},
+        {saved + QByteArray("\0", 1), QStringLiteral("it is no settings text: it holds a NUL byte")},
+    };
+    for (const auto &[bytes, problem] : refused) {
+        folder.write(QStringLiteral("proj.pr2"), bytes);
+        EXPECT_EQ(currentSetProblem(file), problem) << bytes.toStdString();
+    }
+}
+
 TEST(ProgramFiles, OnlyAPlainNameBecomesALotteryFolder)
 {
     const QString program = QStringLiteral("/opt/stelvane/");
@@ -127,9 +163,11 @@ TEST(ProgramFiles, OnlyAPlainNameBecomesALotteryFolder)
                   program + QString::fromUtf8(name) + u'/')
             << name;
     for (const char *name : {"", ".", "..", "../escape", "a/b", "a\\b", "tab\there", "bell\x7f"}) {
-        EXPECT_FALSE(ProgramFiles::isPlainFolderName(QString::fromUtf8(name))) << name;
+        EXPECT_FALSE(ProgramFiles::isPlainName(QString::fromUtf8(name))) << name;
         EXPECT_EQ(ProgramFiles::lotteryFolder(program, QString::fromUtf8(name)), QString()) << name;
     }
+    EXPECT_EQ(ProgramFiles::drawingsFile(program, QStringLiteral("d.dat")), program + QStringLiteral("Drawings/d.dat"));
+    EXPECT_EQ(ProgramFiles::drawingsFile(program, QStringLiteral("../d.dat")), QString());
     EXPECT_EQ(ProgramFiles::currentSetFile(QString()), QString());
     EXPECT_EQ(ProgramFiles::currentSetFile(program + QStringLiteral("A/")),
               program + QStringLiteral("A/Current_Set.ini"));

@@ -160,6 +160,9 @@ TEST_F(BonusRewrite, TurnsEveryTicketIntoPassedTicketsWithTheirBonusNumbers)
         {"a line feed ends it too", "1ktw\n2ktwp", false, {4}, 1, "01k04ktwp"},
         {"a ticket cut off before its end is dropped", "1ktw2k3k", false, {4}, 1, "01k04ktwp"},
         {"a ticket without numbers gets its bonus numbers", "tw", false, {4, 5}, 2, "04k05ktwp"},
+        {"a mark empties the text of a number not yet ended", "2k7tkywp", false, {1}, 1, "02k00k01ktwp"},
+        {"so it never joins the next ticket's first number", "5k12tw3k4ktwp", false, {1}, 1, "05k01ktw03k04k01ktwp"},
+        {"the same in random mode", "5k12yw3k4ktwp", true, {1}, 1, "05k01ktw03k04k01ktwp"},
     };
     for (const Case &c : cases) {
         writePool(c.before);
