@@ -23,12 +23,15 @@ TEST(FullDisk, TicketToolWritersLeaveTheOldFileAndSayWhy)
     for (int ticket = 1; ticket <= 20000; ++ticket)
         pool += QByteArray("1k2k3k4ktw") + (ticket % 100 == 0 ? "p" : "");
     outside.write(QStringLiteral("Tickets.Txt"), pool);
-    const PrintLayoutTickets tickets(outside.file(QStringLiteral("Tickets.Txt")), outside.path());
     const QByteArray old = "old";
     for (const char *name : {"Tickets.Txt", "Tickets_Print.Txt", "export.txt"})
         disk.write(QLatin1String(name), name == QByteArrayView("Tickets.Txt") ? pool : old);
     const std::pair<const char *, std::function<void()>> writes[] = {
-        {"print layout", [&] { tickets.write({}, disk.file(QStringLiteral("Tickets_Print.Txt"))); }},
+        {"print layout",
+         [&] {
+             PrintLayoutTickets(outside.file(QStringLiteral("Tickets.Txt")), disk.file(QStringLiteral("Tickets_Print.Txt")))
+                 .write({});
+         }},
         {"formatted export",
          [&] {
              FormatExportTickets(outside.file(QStringLiteral("Tickets.Txt")), ExportLayout::NumberedDashes,
