@@ -1,7 +1,7 @@
 # Sourced by run.sh, test.sh and bench.sh: installs the Debian packages that
 # building and testing need, when any of them is missing.
 STELVANE_PACKAGES="qt6-base-dev qt6-charts-dev libqt6opengl6-dev libqt6sql6-sqlite xvfb xauth libgl-dev \
-libjpeg62-turbo-dev cmake g++ make libgtest-dev libbenchmark-dev fonts-dejavu-core fonts-wqy-microhei"
+libjpeg62-turbo-dev cmake g++ make libgtest-dev libbenchmark-dev fonts-dejavu-core fonts-wqy-microhei locales"
 
 stelvane_install_packages() {
   local missing=()
@@ -25,4 +25,26 @@ stelvane_jobs() {
   else
     nproc 2>/dev/null || echo 2
   fi
+}
+
+# Runs the command (the tests) under the locale STELVANE_TEST_LOCALE names,
+# when set (for example de_DE.UTF-8, a decimal comma), as on a desktop of that
+# locale: it is compiled into the given folder, so the system's locales stay as
+# they are, and LOCPATH points there.
+stelvane_run_in_test_locale() {
+  local folder="$1"
+  shift
+  local name="${STELVANE_TEST_LOCALE:-}"
+  if [ -z "$name" ]; then
+    "$@"
+    return
+  fi
+  if [ ! -e "$folder/$name/LC_NUMERIC" ]; then
+    mkdir -p "$folder"
+    # localedef ends with 1 on mere warnings; the files it wrote decide.
+    localedef -i "${name%%.*}" -f "${name#*.}" "$folder/$name" || [ -e "$folder/$name/LC_NUMERIC" ]
+  fi
+  echo "Tests run under the locale $name"
+  # Through env: the shell itself cannot load a locale from LOCPATH.
+  env LOCPATH="$folder" LC_ALL="$name" "$@"
 }
