@@ -1,6 +1,7 @@
 #include "U_StatisticForm.h"
 
 #include "Command.h"
+#include "Convert.h"
 #include "DataQuery.h"
 #include "Exception.h"
 #include "FrozenColumnsView.h"
@@ -516,7 +517,7 @@ GridPrintTexts TstatisticForm::printTexts() const
     texts.headerCentre = m_lottery.programName + QStringLiteral(" - Lottery Software");
     texts.title = m_lottery.name + QStringLiteral(": ") + pageCaption() + QStringLiteral(" Analysis Report");
     const QLocale locale;
-    texts.footerRight = locale.toString(QTime::currentTime(), QLocale::LongFormat) + u' '
+    texts.footerRight = longTimeText(QTime::currentTime(), locale) + u' '
         + locale.toString(QDate::currentDate(), QLocale::ShortFormat);
     texts.footerLeft = m_lottery.websiteUrl;
     return texts;
