@@ -16,6 +16,7 @@ namespace {
 
 // The face of the dialog's buttons.
 constexpr int ButtonColor = 15791348;
+const QSize DesignedSize(401, 159);
 
 } // namespace
 
@@ -35,6 +36,8 @@ TbasefiltersForm::TbasefiltersForm(QWidget *owner)
     connect(RzBitBtn1, &QPushButton::clicked, this, [this] { runCommand([this] { RzBitBtn1Click(); }); });
     connect(RzBitBtn2, &QPushButton::clicked, this, [this] { runCommand([this] { RzBitBtn2Click(); }); });
     filterEdit->installEventFilter(this);
+    // Grown where our fonts need more: a fixed size never cuts the contents off.
+    setFixedSize(DesignedSize.expandedTo(minimumSizeHint()));
 }
 
 void TbasefiltersForm::showEvent(QShowEvent *event)

@@ -39,7 +39,8 @@ Tadv1Form::Tadv1Form(QWidget *owner)
     : ConditionListForm(owner)
 {
     setupUi(this);
-    setFixedSize(DesignedSize);
+    // Grown where our fonts need more: a fixed size never cuts the contents off.
+    setFixedSize(DesignedSize.expandedTo(minimumSizeHint()));
     bindForm(this);
     // The user's choice only: filling the box from code runs nothing.
     connect(fnameRzComboBox, &QComboBox::activated, this, [this] { runCommand([this] { fnameRzComboBoxChange(); }); });

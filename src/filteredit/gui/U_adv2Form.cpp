@@ -44,7 +44,8 @@ Tadv2Form::Tadv2Form(QWidget *owner)
     : ConditionListForm(owner)
 {
     setupUi(this);
-    setFixedSize(DesignedSize);
+    // Grown where our fonts need more: a fixed size never cuts the contents off.
+    setFixedSize(DesignedSize.expandedTo(minimumSizeHint()));
     bindForm(this);
     bindClick(StatisticBitBtn, &Tadv2Form::StatisticBitBtnClick);
     connect(residueCheckGroup, &CheckGroup::changed, this,
