@@ -3,6 +3,7 @@
 #include "Command.h"
 #include "Convert.h"
 #include "DataQuery.h"
+#include "ReadableText.h"
 #include "Shell.h"
 #include "WinColor.h"
 #include "generalunit.h"
@@ -24,6 +25,7 @@ TbasefiltersForm::TbasefiltersForm(QWidget *owner)
     : QDialog(owner)
 {
     setupUi(this);
+    keepTextsReadable(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     const QString face
         = QStringLiteral("QPushButton { background-color: %1; color: navy; } QPushButton:disabled { color: gray; }")

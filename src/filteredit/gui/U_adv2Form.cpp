@@ -2,6 +2,7 @@
 
 #include "Convert.h"
 #include "MessageBox.h"
+#include "ReadableText.h"
 #include "U_ConditionText.h"
 #include "U_NumberGroups.h"
 #include "U_filters.h"
@@ -44,6 +45,7 @@ Tadv2Form::Tadv2Form(QWidget *owner)
     : ConditionListForm(owner)
 {
     setupUi(this);
+    keepTextsReadable(this);
     // Grown where our fonts need more: a fixed size never cuts the contents off.
     setFixedSize(DesignedSize.expandedTo(minimumSizeHint()));
     bindForm(this);
