@@ -17,4 +17,4 @@ export XDG_RUNTIME_DIR
 trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
-stelvane_run_in_test_locale "$PWD/build-sanitize/locale" ctest --test-dir build-sanitize --output-on-failure -j "$(stelvane_jobs)"
+stelvane_run_in_test_locale ctest --test-dir build-sanitize --output-on-failure -j "$(stelvane_jobs)"

@@ -12,4 +12,4 @@ cmake --build build -j "$(stelvane_jobs)"
 XDG_RUNTIME_DIR="$(mktemp -d)"
 export XDG_RUNTIME_DIR
 trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
-stelvane_run_in_test_locale "$PWD/build/locale" ctest --test-dir build --output-on-failure -j "$(stelvane_jobs)"
+stelvane_run_in_test_locale ctest --test-dir build --output-on-failure -j "$(stelvane_jobs)"

@@ -29,22 +29,26 @@ stelvane_jobs() {
 
 # Runs the command (the tests) under the locale STELVANE_TEST_LOCALE names,
 # when set (for example de_DE.UTF-8, a decimal comma), as on a desktop of that
-# locale: it is compiled into the given folder, so the system's locales stay as
-# they are, and LOCPATH points there.
+# locale; the locale is generated first when the system lacks it. (A locale
+# of our own through LOCPATH would do without root, but glibc then leaks the
+# search path and the sanitized run fails.)
 stelvane_run_in_test_locale() {
-  local folder="$1"
-  shift
   local name="${STELVANE_TEST_LOCALE:-}"
   if [ -z "$name" ]; then
     "$@"
     return
   fi
-  if [ ! -e "$folder/$name/LC_NUMERIC" ]; then
-    mkdir -p "$folder"
-    # localedef ends with 1 on mere warnings; the files it wrote decide.
-    localedef -i "${name%%.*}" -f "${name#*.}" "$folder/$name" || [ -e "$folder/$name/LC_NUMERIC" ]
+  if [ "$(LC_ALL="$name" locale charmap 2>/dev/null)" != "${name#*.}" ]; then
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    echo "Generating the locale $name"
+    # localedef ends with 1 on mere warnings; whether the locale works decides.
+    $sudo localedef -i "${name%%.*}" -f "${name#*.}" "$name" || true
+    if [ "$(LC_ALL="$name" locale charmap 2>/dev/null)" != "${name#*.}" ]; then
+      echo "The locale $name cannot be generated." >&2
+      return 1
+    fi
   fi
   echo "Tests run under the locale $name"
-  # Through env: the shell itself cannot load a locale from LOCPATH.
-  env LOCPATH="$folder" LC_ALL="$name" "$@"
+  LC_ALL="$name" "$@"
 }
