@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the whole test suite with AddressSanitizer and UndefinedBehaviorSanitizer
 # and runs it: any memory error, leak or undefined behaviour stops the test
-# that meets it.
+# that meets it. STELVANE_TEST_LOCALE works as for test.sh.
 set -euo pipefail
 cd "$(dirname "$0")"
 . scripts/deps.sh
@@ -17,4 +17,4 @@ export XDG_RUNTIME_DIR
 trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
-ctest --test-dir build-sanitize --output-on-failure -j "$(stelvane_jobs)"
+stelvane_run_in_test_locale ctest --test-dir build-sanitize --output-on-failure -j "$(stelvane_jobs)"

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test.
+# Installs what is missing, builds, and runs every test (under the locale
+# STELVANE_TEST_LOCALE names, when set: scripts/deps.sh).
 set -euo pipefail
 cd "$(dirname "$0")"
 . scripts/deps.sh
@@ -11,4 +12,4 @@ cmake --build build -j "$(stelvane_jobs)"
 XDG_RUNTIME_DIR="$(mktemp -d)"
 export XDG_RUNTIME_DIR
 trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
-ctest --test-dir build --output-on-failure -j "$(stelvane_jobs)"
+stelvane_run_in_test_locale ctest --test-dir build --output-on-failure -j "$(stelvane_jobs)"

@@ -1,7 +1,7 @@
 # Sourced by run.sh, test.sh and bench.sh: installs the Debian packages that
 # building and testing need, when any of them is missing.
 STELVANE_PACKAGES="qt6-base-dev qt6-charts-dev libqt6opengl6-dev libqt6sql6-sqlite xvfb xauth libgl-dev \
-libjpeg62-turbo-dev cmake g++ make libgtest-dev libbenchmark-dev fonts-dejavu-core fonts-wqy-microhei poppler-utils"
+libjpeg62-turbo-dev cmake g++ make libgtest-dev libbenchmark-dev fonts-dejavu-core fonts-wqy-microhei poppler-utils locales"
 
 stelvane_install_packages() {
   local missing=()
@@ -25,4 +25,30 @@ stelvane_jobs() {
   else
     nproc 2>/dev/null || echo 2
   fi
+}
+
+# Runs the command (the tests) under the locale STELVANE_TEST_LOCALE names,
+# when set (for example de_DE.UTF-8, a decimal comma), as on a desktop of that
+# locale; the locale is generated first when the system lacks it. (A locale
+# of our own through LOCPATH would do without root, but glibc then leaks the
+# search path and the sanitized run fails.)
+stelvane_run_in_test_locale() {
+  local name="${STELVANE_TEST_LOCALE:-}"
+  if [ -z "$name" ]; then
+    "$@"
+    return
+  fi
+  if [ "$(LC_ALL="$name" locale charmap 2>/dev/null)" != "${name#*.}" ]; then
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    echo "Generating the locale $name"
+    # localedef ends with 1 on mere warnings; whether the locale works decides.
+    $sudo localedef -i "${name%%.*}" -f "${name#*.}" "$name" || true
+    if [ "$(LC_ALL="$name" locale charmap 2>/dev/null)" != "${name#*.}" ]; then
+      echo "The locale $name cannot be generated." >&2
+      return 1
+    fi
+  fi
+  echo "Tests run under the locale $name"
+  LC_ALL="$name" "$@"
 }

@@ -1,6 +1,7 @@
 #include "U_AboutForm.h"
 
 #include "Command.h"
+#include "ReadableText.h"
 #include "Shell.h"
 #include "U_Main.h"
 
@@ -10,6 +11,7 @@ TaboutForm::TaboutForm(QWidget *owner)
     : QDialog(owner)
 {
     setupUi(this);
+    keepTextsReadable(this);
     BitBtnOk->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
     connect(Label5, &LinkLabel::clicked, this, [this] { runCommand([this] { Label5Click(); }); });
     connect(Label7, &LinkLabel::clicked, this, [this] { runCommand([this] { Label7Click(); }); });

@@ -4,6 +4,7 @@
 #include "Exception.h"
 #include "MessageBox.h"
 #include "ProgramFolder.h"
+#include "ReadableText.h"
 #include "U_DrawingsFile.h"
 #include "U_Globals.h"
 #include "U_Main.h"
@@ -23,6 +24,7 @@ TupdateForm::TupdateForm(QWidget *owner)
     : QDialog(owner)
 {
     setupUi(this);
+    keepTextsReadable(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     RzBitBtn1->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
     BitBtnOk->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));

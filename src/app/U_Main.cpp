@@ -20,6 +20,7 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QStatusTipEvent>
@@ -140,6 +141,16 @@ TfrmMaim::TfrmMaim(QWidget *owner)
     : QMainWindow(owner)
 {
     setupUi(this);
+    // On a screen smaller than the work areas need (a 2x desktop on a 1920 x
+    // 1080 screen) they scroll inside the window, and the bottom row and the
+    // status bar stay in view.
+    auto *scroller = new QScrollArea(centralwidget);
+    scroller->setObjectName(QStringLiteral("bodyScroller"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    delete centralLayout->replaceWidget(body, scroller);
+    scroller->setWidget(body);
+    bodyScroller = scroller;
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     createDigitButtons();
@@ -500,14 +511,46 @@ void TfrmMaim::fitWorkAreas()
 {
     // Each area gets what its grid needs to show its columns whole; the
     // window grows where the two do not fit beside the selection panel, and
-    // is never made smaller than that.
+    // is never made smaller than that, unless the screen is: the window then
+    // takes the room the screen has, and the work areas shrink or scroll.
     const int filters = wholeWidth(DBGridEhFBase, 70) + setup2Area->width() - DBGridEhFBase->width();
     const int tickets = wholeWidth(DBGridEhTickets, 36) + setup3Area->width() - DBGridEhTickets->width();
     const int available = RzSplitter1->width() - RzSplitter1->handleWidth();
     const int missing = std::max(0, filters + tickets - available);
-    setMinimumSize(width() + missing, std::max(height(), minimumSizeHint().height()));
-    resize(minimumSize());
+    // The height the window needs to show the work areas unscrolled.
+    const int unscrolled
+        = minimumSizeHint().height() - bodyScroller->minimumSizeHint().height() + body->minimumSizeHint().height();
+    const QSize wanted(width() + missing, std::max(height(), unscrolled));
+    const QSize fitting = wanted.boundedTo(roomOnScreen());
+    setMinimumSize(fitting);
+    resize(fitting);
+    placeOnScreen();
     RzSplitter1->setSizes({filters, std::max(tickets, available - filters)});
+}
+
+QSize TfrmMaim::roomOnScreen() const
+{
+    const QScreen *shown = screen();
+    if (!shown)
+        return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    // The desktop's frame round the window is known once the window is on
+    // the screen; before that a title bar's height is kept free.
+    QSize frame = frameGeometry().size() - size();
+    if (frame.isNull())
+        frame = QSize(0, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this));
+    return shown->availableGeometry().size() - frame;
+}
+
+void TfrmMaim::placeOnScreen()
+{
+    const QScreen *shown = screen();
+    if (!shown)
+        return;
+    const QRect room = shown->availableGeometry();
+    QRect frame = frameGeometry();
+    frame.moveCenter(room.center());
+    // The title bar stays on the screen, also when the window is larger.
+    move(std::max(frame.left(), room.left()), std::max(frame.top(), room.top()));
 }
 
 void TfrmMaim::FormClose()

@@ -29,6 +29,7 @@ class DigitButton;
 class QAbstractButton;
 class QLineEdit;
 class QProgressBar;
+class QScrollArea;
 class QTableView;
 
 class TfrmMaim : public QMainWindow, public Ui::TfrmMaim
@@ -67,6 +68,8 @@ public:
     QLabel *RzGlyphStatus1;
     QLabel *RzClockStatus1;
     QProgressBar *RzResourceStatus1;
+    // Holds the three work areas ("body"): they scroll where the screen is too small for them.
+    QScrollArea *bodyScroller;
 
     // RzButton1 .. RzButton40 in creation order: row by row, digits 0 to 9.
     std::array<DigitButton *, 40> digitButtons {};
@@ -258,6 +261,10 @@ private:
     void buildFiltersDefaultValue(const DrawingsFile &drawings);
 
     void fitWorkAreas();
+    // The window's size on its screen, less the desktop's frame round it.
+    QSize roomOnScreen() const;
+    // Centred on its screen, its title bar on the screen.
+    void placeOnScreen();
     void bindFilterGrids();
     void placeConditionEditor();
     // The condition dialogs of the advanced rows (tags 22-27, 28-37, 38-39):

@@ -2,6 +2,9 @@
 
 #include "Exception.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdint>
 
 namespace {
@@ -70,4 +73,54 @@ int StrToInt(const QString &text)
 int StrToIntDef(QStringView text, int defaultValue) noexcept
 {
     return tryStrToInt(text).value_or(defaultValue);
+}
+
+QString formatFixed(double value, int decimals)
+{
+    decimals = std::clamp(decimals, 0, 15);
+    if (!std::isfinite(value))
+        return QString::number(value);
+    const double scale = std::pow(10.0, decimals);
+    const double scaled = value * scale;
+    // The product's rounding error, exactly: without one, a fraction of
+    // exactly one half is a tie, which to_chars would round to even.
+    const double error = std::fma(value, scale, -scaled);
+    if (error == 0 && std::abs(scaled - std::trunc(scaled)) == 0.5)
+        value = (std::trunc(scaled) + std::copysign(1.0, scaled)) / scale;
+    char text[400]; // the longest double has 309 integer digits
+    const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
+    return QString::fromLatin1(text, result.ptr - text);
+}
+
+QString longTimeText(QTime time, const QLocale &locale)
+{
+    // Every unquoted run of "t" names the zone; a bracket round it and the
+    // blanks that set it apart go with it: "H:mm:ss (t)", "t HH:mm:ss".
+    const QString format = locale.timeFormat(QLocale::LongFormat);
+    QString kept;
+    bool quoted = false;
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        const QChar c = format[i];
+        if (c == u'\'')
+            quoted = !quoted;
+        if (quoted || c != u't') {
+            kept += c;
+            continue;
+        }
+        while (i + 1 < format.size() && format[i + 1] == u't')
+            ++i;
+        const QChar opening = kept.isEmpty() ? QChar() : kept.back();
+        const QChar closing = opening == u'(' ? u')' : opening == u'[' ? u']' : QChar();
+        if (!closing.isNull() && i + 1 < format.size() && format[i + 1] == closing) {
+            kept.chop(1);
+            ++i;
+        }
+        while (!kept.isEmpty() && kept.back().isSpace())
+            kept.chop(1);
+        if (kept.isEmpty()) {
+            while (i + 1 < format.size() && format[i + 1].isSpace())
+                ++i;
+        }
+    }
+    return locale.toString(time, kept);
 }

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 
 namespace {
 
@@ -16,9 +15,7 @@ QString share(int count, qsizetype total)
     // The quotient is rounded to single precision first, as the program
     // always has: 1 of 160 reads 0.63%, not 0.62%.
     const float ratio = float(count) / float(total);
-    char text[32];
-    const int length = std::snprintf(text, sizeof text, "%.2f%%", double(ratio) * 100.0);
-    return QString::fromLatin1(text, length);
+    return formatFixed(double(ratio) * 100.0, 2) + u'%';
 }
 
 // The distinct texts with how often each occurs, in byte order. QString
@@ -79,10 +76,9 @@ ValueDistribution valueDistribution(const QStringList &values)
     result.rows.push_back({QStringLiteral("Min Frequency"), text(minCount), QString()});
     result.rows.push_back({QStringLiteral("Max"), text(maxValue), QString()});
     result.rows.push_back({QStringLiteral("Min"), text(minValue), QString()});
-    result.rows.push_back(
-        {QStringLiteral("Average"),
-         result.bars.empty() ? QString() : QString::asprintf("%.2f", double(sum) / double(result.bars.size())),
-         QString()});
+    result.rows.push_back({QStringLiteral("Average"),
+                           result.bars.empty() ? QString() : formatFixed(double(sum) / double(result.bars.size()), 2),
+                           QString()});
     return result;
 }
 
@@ -130,8 +126,7 @@ ColumnDistribution columnDistribution(const QStringList &labels, const QStringLi
     result.rows.push_back({QStringLiteral("Min Frequency"), QString::number(minCount), QString()});
     result.rows.push_back({QStringLiteral("Max"), maxText, QString()});
     result.rows.push_back({QStringLiteral("Min"), minText, QString()});
-    result.rows.push_back(
-        {QStringLiteral("Average"), QString::asprintf("%.2f", double(sum) / double(distinct)), QString()});
+    result.rows.push_back({QStringLiteral("Average"), formatFixed(double(sum) / double(distinct), 2), QString()});
     return result;
 }
 

@@ -1,5 +1,6 @@
 #include "U_NumberStatistics.h"
 
+#include "Convert.h"
 #include "DataQuery.h"
 #include "U_PoolReader.h"
 
@@ -97,7 +98,7 @@ QString appearPercent(int count, qint64 total)
     if (total == 0)
         return QStringLiteral("0.00%");
     const float share = float(double(count) / double(total));
-    return QString::asprintf("%.2f%%", double(share) * 100.0);
+    return formatFixed(double(share) * 100.0, 2) + u'%';
 }
 
 void writeNumberStatistics(DataConnection &connection, const NumberKeyCounts &counts,

@@ -61,6 +61,13 @@ private:
                                   });
     }
 
+    // A fixed size: the designed one, grown only where the contents need more.
+    static void verifyFixedSize(const QDialog *dialog, QSize designed)
+    {
+        QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
+        QCOMPARE(dialog->size(), designed.expandedTo(dialog->minimumSizeHint()));
+    }
+
     static bool openBase(int tag, const std::function<void(TbasefiltersForm *)> &inDialog)
     {
         return openDialog(tag, basefiltersForm, inDialog);
@@ -108,6 +115,7 @@ private slots:
         start();
         QVERIFY(openBase(6, [](TbasefiltersForm *dialog) {
             QCOMPARE(dialog->windowTitle(), QStringLiteral("Base Filters: Number Sum"));
+            verifyFixedSize(dialog, QSize(401, 159));
             QCOMPARE(dialog->filterEdit->text(), field(6, QStringLiteral("Condition")));
             QVERIFY(dialog->seposCheckList->isEnabled());
             QVERIFY(dialog->RzBitBtn1->isEnabled());
@@ -225,7 +233,7 @@ private slots:
             QVERIFY(openAdv1(kind.tag, [&](Tadv1Form *dialog) {
                 QCOMPARE(dialog->windowTitle(), QString::fromLatin1(kind.caption));
                 QCOMPARE(dialog->parentWidget(), frmMaim);
-                QCOMPARE(dialog->size(), QSize(555, 369));
+                verifyFixedSize(dialog, QSize(555, 369));
                 QCOMPARE(dialog->RzPageControl1->tabText(0), QStringLiteral("Advanced Filters"));
                 QCOMPARE(dialog->fnameRzComboBox->isVisible(), !kind.subKinds.isEmpty());
                 QCOMPARE(dialog->seLabel->isVisible(), !kind.subKinds.isEmpty());
@@ -283,7 +291,7 @@ private slots:
             QVERIFY(openAdv2(kind.tag, [&](Tadv2Form *dialog) {
                 QCOMPARE(dialog->windowTitle(), QString::fromLatin1(kind.caption));
                 QCOMPARE(dialog->parentWidget(), frmMaim);
-                QCOMPARE(dialog->size(), QSize(551, 365));
+                verifyFixedSize(dialog, QSize(551, 365));
                 const bool grouped = !kind.groups.isEmpty();
                 QCOMPARE(dialog->residueCheckGroup->isVisible(), grouped);
                 QCOMPARE(dialog->lockedComboBox->isVisible(), !grouped);

@@ -67,6 +67,7 @@ private slots:
 
     // At the window's default size both filter pages and the ticket grid show
     // every column whole: no caption is cut and nothing needs a scroll sideways.
+    // (ctest gives this test a screen with room for that size.)
     void everyColumnShowsWhole()
     {
         start();

@@ -29,6 +29,9 @@
 #include <QDir>
 #include <QLockFile>
 #include <QScopeGuard>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -171,6 +174,35 @@ private slots:
         QVERIFY(!digit(4, 9)->isHidden());
         QCOMPARE(frmMaim->Label1->text(), QStringLiteral("Position 1:"));
         QCOMPARE(frmMaim->Label4->text(), QStringLiteral("Position 4:"));
+        stop();
+    }
+
+    // The window wants 883 x 616 at our fonts: the offscreen screen, 800 x
+    // 800, is narrower; ctest runs this again on a 1920 x 1080 screen at 2x,
+    // 960 x 540, which is lower.
+    void theWindowFitsTheScreenItOpensOn()
+    {
+        start();
+        const QRect screen = frmMaim->screen()->availableGeometry();
+        QVERIFY2(screen.contains(frmMaim->frameGeometry()),
+                 qPrintable(QStringLiteral("%1 x %2 at %3, %4")
+                                .arg(frmMaim->width())
+                                .arg(frmMaim->height())
+                                .arg(frmMaim->x())
+                                .arg(frmMaim->y())));
+        QVERIFY(frmMaim->minimumWidth() <= screen.width());
+        QVERIFY(frmMaim->minimumHeight() <= screen.height());
+        const auto inside = [](const QWidget *area, const QWidget *control) {
+            return area->rect().contains(QRect(control->mapTo(area, QPoint()), control->size()));
+        };
+        for (const QWidget *control : std::initializer_list<const QWidget *> {
+                 frmMaim->BitBtnBuild, frmMaim->BitBtnFiltering, frmMaim->RzBitBtn1, frmMaim->statusBar()})
+            QVERIFY2(control->isVisible() && inside(frmMaim, control), qPrintable(control->objectName()));
+
+        // The work areas scroll to what the window cannot show: the last position's row.
+        QScrollBar *scroll = frmMaim->bodyScroller->verticalScrollBar();
+        scroll->setValue(scroll->maximum());
+        QVERIFY(inside(frmMaim->bodyScroller->viewport(), frmMaim->RzBitBtn4));
         stop();
     }
 

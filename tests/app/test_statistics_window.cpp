@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QPdfWriter>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTest>
 #include <QToolBar>
@@ -244,7 +245,14 @@ private slots:
     void thePrintedPageNamesTheLotteryAndThePage()
     {
         frmMaim->action(QStringLiteral("IntervalAnalyze1"))->trigger();
+        const QLocale previous;
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         const GridPrintTexts texts = statisticForm->printTexts();
+        QLocale::setDefault(previous);
+        // The time and the date, as the desktop writes them, without a zone.
+        static const QRegularExpression timeAndDate(
+            QStringLiteral("^\\d{1,2}:\\d\\d:\\d\\d [AP]M \\d{1,2}/\\d{1,2}/\\d\\d$"));
+        QVERIFY2(timeAndDate.match(texts.footerRight).hasMatch(), qPrintable(texts.footerRight));
         QCOMPARE(texts.title, QStringLiteral("New York Midday Pick-4: Range Analysis Report"));
         QCOMPARE(texts.headerCentre, frmMaim->ProgramName + QStringLiteral(" - Lottery Software"));
         QCOMPARE(texts.footerLeft, frmMaim->Websiteurl);

@@ -2,7 +2,9 @@
 // every dialog, on the shipped New York Midday Pick-4 drawings. With
 // STELVANE_TOUR_DIR set the pictures are saved there (./docs/make-tour.sh);
 // without it the tour still opens every window, so a window that no longer
-// opens fails here.
+// opens fails here. STELVANE_TOUR_PALETTE=dark takes them with the palette of
+// a dark desktop.
+#include "DarkPalette.h"
 #include "MainWindowTest.h"
 
 #include "U_ProgressForm.h"
@@ -78,6 +80,12 @@ class ScreenshotTour : public MainWindowTest
     }
 
 private slots:
+    void initTestCase()
+    {
+        if (qEnvironmentVariable("STELVANE_TOUR_PALETTE") == QLatin1String("dark"))
+            QApplication::setPalette(darkPalette());
+    }
+
     void mainWindow()
     {
         start();

@@ -84,6 +84,12 @@ TEST(ValueDistribution, RowsAndBarsFollowTheTextOrderOfTheValues)
          {{QStringLiteral("1"), 1}, {s2, 159}},
          {row("1", "1", "0.63%"), row("2", "159", "99.37%"), row("Total", "160", "100%"), row("Max Frequency", "159"),
           row("Min Frequency", "1"), row("Max", "2"), row("Min", "1"), row("Average", "1.50")}},
+        // 1/32 is 3.125% exactly: the half goes up, as in the ticket number statistics.
+        {"an exact half of a share rounds away from zero",
+         QStringList {QStringLiteral("1")} + repeated(s2, 31),
+         {{QStringLiteral("1"), 1}, {s2, 31}},
+         {row("1", "1", "3.13%"), row("2", "31", "96.88%"), row("Total", "32", "100%"), row("Max Frequency", "31"),
+          row("Min Frequency", "1"), row("Max", "2"), row("Min", "1"), row("Average", "1.50")}},
         {"no values: a total of 0 and no figures to compute",
          {},
          {},

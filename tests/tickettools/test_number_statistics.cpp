@@ -91,8 +91,8 @@ TEST_F(NumberStatisticsTest, KeysAndSharesAsTheTableShowsThem)
         qint64 total;
         const char *percent;
     } shares[] = {
-        {1, 2, "50.00%"}, {1, 8, "12.50%"},  {1, 3, "33.33%"}, {2, 3, "66.67%"},
-        {0, 5, "0.00%"},  {7, 7, "100.00%"}, {0, 0, "0.00%"},
+        {1, 2, "50.00%"},  {1, 8, "12.50%"}, {1, 3, "33.33%"}, {2, 3, "66.67%"},  {0, 5, "0.00%"},
+        {7, 7, "100.00%"}, {0, 0, "0.00%"},  {1, 32, "3.13%"}, {1, 160, "0.63%"},
     };
     for (const auto &s : shares)
         EXPECT_EQ(appearPercent(s.count, s.total), QLatin1String(s.percent)) << s.count << '/' << s.total;

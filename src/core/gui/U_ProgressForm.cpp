@@ -1,5 +1,7 @@
 #include "U_ProgressForm.h"
 
+#include "ReadableText.h"
+
 #include <QCoreApplication>
 #include <QScreen>
 
@@ -9,6 +11,7 @@ TprogresForm::TprogresForm(QWidget *owner)
     : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setupUi(this);
+    keepTextsReadable(this);
     setFixedSize(401 + 2, 68 + 2);
     // Painting it lets events through: no other window may be used or closed meanwhile.
     setWindowModality(Qt::ApplicationModal);

@@ -4,6 +4,7 @@
 #include "DataQuery.h"
 #include "Exception.h"
 #include "MessageBox.h"
+#include "ReadableText.h"
 #include "Shell.h"
 #include "U_ConditionText.h"
 #include "U_DrawingsFile.h"
@@ -43,6 +44,7 @@ Tadv3Form::Tadv3Form(QWidget *owner)
     : QDialog(owner)
 {
     setupUi(this);
+    keepTextsReadable(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     const QString face
         = QStringLiteral("QPushButton { background-color: %1; color: navy; } QPushButton:disabled { color: gray; }")

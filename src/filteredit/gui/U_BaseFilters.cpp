@@ -3,6 +3,7 @@
 #include "Command.h"
 #include "Convert.h"
 #include "DataQuery.h"
+#include "ReadableText.h"
 #include "Shell.h"
 #include "WinColor.h"
 #include "generalunit.h"
@@ -16,6 +17,7 @@ namespace {
 
 // The face of the dialog's buttons.
 constexpr int ButtonColor = 15791348;
+const QSize DesignedSize(401, 159);
 
 } // namespace
 
@@ -23,6 +25,7 @@ TbasefiltersForm::TbasefiltersForm(QWidget *owner)
     : QDialog(owner)
 {
     setupUi(this);
+    keepTextsReadable(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     const QString face
         = QStringLiteral("QPushButton { background-color: %1; color: navy; } QPushButton:disabled { color: gray; }")
@@ -35,6 +38,8 @@ TbasefiltersForm::TbasefiltersForm(QWidget *owner)
     connect(RzBitBtn1, &QPushButton::clicked, this, [this] { runCommand([this] { RzBitBtn1Click(); }); });
     connect(RzBitBtn2, &QPushButton::clicked, this, [this] { runCommand([this] { RzBitBtn2Click(); }); });
     filterEdit->installEventFilter(this);
+    // Grown where our fonts need more: a fixed size never cuts the contents off.
+    setFixedSize(DesignedSize.expandedTo(minimumSizeHint()));
 }
 
 void TbasefiltersForm::showEvent(QShowEvent *event)

@@ -20,7 +20,8 @@ TftexteditForm::TftexteditForm(QWidget *owner)
 {
     setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    setFixedSize(DesignedSize);
+    // Grown where our fonts need more: a fixed size never cuts the contents off.
+    setFixedSize(DesignedSize.expandedTo(minimumSizeHint()));
     connect(BitBtnOk, &QPushButton::clicked, this, [this] { runCommand([this] { BitBtnOkClick(); }); });
     connect(BitBtnCnacel, &QPushButton::clicked, this, [this] { runCommand([this] { BitBtnCnacelClick(); }); });
     textMemo->setFocus();

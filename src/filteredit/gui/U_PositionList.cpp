@@ -10,6 +10,13 @@ PositionCheckList::PositionCheckList(QWidget *parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFixedHeight(28);
+    // On a desktop scaled by a fraction (1.5x) the frame's bottom line falls
+    // on half a device pixel, and the items' area, which touched it, painted
+    // over it: the box looked cut off. The area keeps a pixel from the frame,
+    // on the same white.
+    setViewportMargins(1, 1, 1, 1);
+    setBackgroundRole(QPalette::Base);
+    setAutoFillBackground(true);
 }
 
 void PositionCheckList::setPositions(int count, int ticked)

@@ -1,5 +1,6 @@
 #include "U_adv1filtersForm.h"
 
+#include "ReadableText.h"
 #include "U_ConditionText.h"
 #include "U_filters.h"
 #include "generalunit.h"
@@ -39,7 +40,9 @@ Tadv1Form::Tadv1Form(QWidget *owner)
     : ConditionListForm(owner)
 {
     setupUi(this);
-    setFixedSize(DesignedSize);
+    keepTextsReadable(this);
+    // Grown where our fonts need more: a fixed size never cuts the contents off.
+    setFixedSize(DesignedSize.expandedTo(minimumSizeHint()));
     bindForm(this);
     // The user's choice only: filling the box from code runs nothing.
     connect(fnameRzComboBox, &QComboBox::activated, this, [this] { runCommand([this] { fnameRzComboBoxChange(); }); });

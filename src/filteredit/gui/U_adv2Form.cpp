@@ -2,6 +2,7 @@
 
 #include "Convert.h"
 #include "MessageBox.h"
+#include "ReadableText.h"
 #include "U_ConditionText.h"
 #include "U_NumberGroups.h"
 #include "U_filters.h"
@@ -44,7 +45,9 @@ Tadv2Form::Tadv2Form(QWidget *owner)
     : ConditionListForm(owner)
 {
     setupUi(this);
-    setFixedSize(DesignedSize);
+    keepTextsReadable(this);
+    // Grown where our fonts need more: a fixed size never cuts the contents off.
+    setFixedSize(DesignedSize.expandedTo(minimumSizeHint()));
     bindForm(this);
     bindClick(StatisticBitBtn, &Tadv2Form::StatisticBitBtnClick);
     connect(residueCheckGroup, &CheckGroup::changed, this,

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Colours.h"
+#include "ReadableText.h"
 #include "WinColor.h"
 
 #include <QPushButton>
@@ -38,8 +39,12 @@ public:
     void setFontColor(int color)
     {
         m_fontColor = color;
-        // A disabled button keeps the style's grey text, so that it looks disabled.
-        setStyleSheet(QStringLiteral("QPushButton:enabled { color: %1; }").arg(fromWinColor(color).name()));
+        // A disabled button keeps the style's grey text, so that it looks
+        // disabled; black on a dark desktop's buttons keeps their own text colour.
+        const QColor shown = fromWinColor(color);
+        setStyleSheet(isReadableOn(shown, palette().color(QPalette::Button))
+                          ? QStringLiteral("QPushButton:enabled { color: %1; }").arg(shown.name())
+                          : QString());
     }
     bool isSelected() const { return m_fontColor == SelectedDigitColor; }
 

@@ -5,6 +5,7 @@
 #include "DataQuery.h"
 #include "Exception.h"
 #include "MessageBox.h"
+#include "ReadableText.h"
 #include "Shell.h"
 #include "U_DataMod.h"
 #include "U_DrawingsFile.h"
@@ -112,7 +113,7 @@ void TassistantfilterForm::createToolBar()
     QFont font = Label->font();
     font.setPixelSize(12);
     Label->setFont(font);
-    Label->setStyleSheet(QStringLiteral("color: navy;"));
+    setFixedTextColor(Label, QColor(0, 0, 128));
     RzToolbar1->addWidget(Label);
 }
 

@@ -1,9 +1,11 @@
 #include "U_StatisticForm.h"
 
 #include "Command.h"
+#include "Convert.h"
 #include "DataQuery.h"
 #include "Exception.h"
 #include "FrozenColumnsView.h"
+#include "ReadableText.h"
 #include "ScopedForm.h"
 #include "Shell.h"
 #include "U_AssistantFilter.h"
@@ -283,7 +285,9 @@ void TstatisticForm::createPages()
     RzPageControl->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(RzPageControl, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &at) { editPopupMenu->popup(RzPageControl->mapToGlobal(at)); });
-    RzPageControl->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab:selected { color: navy; }"));
+    // The current page's caption in navy, where the desktop's tabs let it be read.
+    if (isReadableOn(QColor(0, 0, 128), RzPageControl->tabBar()->palette().color(QPalette::Window)))
+        RzPageControl->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab:selected { color: navy; }"));
     RzPageControl->setCurrentIndex(0);
 
     // A double click on a cell charts its column, as the page allows.
@@ -516,7 +520,7 @@ GridPrintTexts TstatisticForm::printTexts() const
     texts.headerCentre = m_lottery.programName + QStringLiteral(" - Lottery Software");
     texts.title = m_lottery.name + QStringLiteral(": ") + pageCaption() + QStringLiteral(" Analysis Report");
     const QLocale locale;
-    texts.footerRight = locale.toString(QTime::currentTime(), QLocale::LongFormat) + u' '
+    texts.footerRight = longTimeText(QTime::currentTime(), locale) + u' '
         + locale.toString(QDate::currentDate(), QLocale::ShortFormat);
     texts.footerLeft = m_lottery.websiteUrl;
     return texts;

@@ -2,6 +2,7 @@
 
 #include "Command.h"
 #include "Convert.h"
+#include "ReadableText.h"
 #include "U_BonusNumbers.h"
 #include "generalunit.h"
 
@@ -21,6 +22,7 @@ TbounsForm::TbounsForm(const QString &settingsFile, QWidget *owner)
     , RzRegIniFile(settingsFile)
 {
     setupUi(this);
+    keepTextsReadable(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     for (int count = 1; count <= 10; ++count)
         RzComboBox1->addItem(QString::number(count));

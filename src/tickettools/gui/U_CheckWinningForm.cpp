@@ -5,6 +5,7 @@
 #include "Convert.h"
 #include "Exception.h"
 #include "MessageBox.h"
+#include "ReadableText.h"
 #include "ScopedForm.h"
 #include "U_DrawingsFile.h"
 #include "U_ExportGrid.h"
@@ -60,8 +61,7 @@ TcheckForm::TcheckForm(DataQuery *check, DataQuery *tickets, const Lottery &lott
     checkDBGridEh->verticalHeader()->hide();
     checkDBGridEh->verticalHeader()->setDefaultSectionSize(checkDBGridEh->fontMetrics().height() + 6);
     checkDBGridEh->horizontalHeader()->setStretchLastSection(true);
-    checkDBGridEh->setStyleSheet(QStringLiteral("QTableView { color: %1; } QHeaderView::section { color: navy; }")
-                                     .arg(fromWinColor(SelectedDigitColor).name()));
+    setFixedGridColors(checkDBGridEh, fromWinColor(SelectedDigitColor), QColor(0, 0, 128));
 
     editPopupMenu = new QMenu(this);
     editPopupMenu->setObjectName(QStringLiteral("editPopupMenu"));

@@ -2,6 +2,7 @@
 
 #include "Colours.h"
 #include "Command.h"
+#include "ReadableText.h"
 #include "U_ExportGrid.h"
 #include "WinColor.h"
 
@@ -31,8 +32,7 @@ TfilterrepForm::TfilterrepForm(DataQuery *report, QWidget *owner)
     DBGridEhFBase->verticalHeader()->hide();
     DBGridEhFBase->verticalHeader()->setDefaultSectionSize(DBGridEhFBase->fontMetrics().height() + 6);
     DBGridEhFBase->horizontalHeader()->setStretchLastSection(true);
-    DBGridEhFBase->setStyleSheet(QStringLiteral("QTableView { color: %1; } QHeaderView::section { color: navy; }")
-                                     .arg(fromWinColor(SelectedDigitColor).name()));
+    setFixedGridColors(DBGridEhFBase, fromWinColor(SelectedDigitColor), QColor(0, 0, 128));
 
     editPopupMenu = new QMenu(this);
     editPopupMenu->setObjectName(QStringLiteral("editPopupMenu"));

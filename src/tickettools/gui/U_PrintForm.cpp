@@ -33,12 +33,12 @@ void selectIndex(QComboBox *box, int index)
 }
 
 // The current date and time as the program writes them: the short date, a
-// blank and the long time.
+// blank and the long time, without a time zone.
 QString nowText()
 {
     const QDateTime now = QDateTime::currentDateTime();
     const QLocale locale;
-    return locale.toString(now.date(), QLocale::ShortFormat) + u' ' + locale.toString(now.time(), QLocale::LongFormat);
+    return locale.toString(now.date(), QLocale::ShortFormat) + u' ' + longTimeText(now.time(), locale);
 }
 
 } // namespace

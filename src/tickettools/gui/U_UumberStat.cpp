@@ -51,7 +51,12 @@ TnumstatForm::TnumstatForm(DataQuery *query, const QString &ticketsFile, const Q
     nsDBGridEh->setItemDelegate(new NumberStatCellDelegate(nsDBGridEh));
     nsDBGridEh->verticalHeader()->hide();
     nsDBGridEh->verticalHeader()->setDefaultSectionSize(nsDBGridEh->fontMetrics().height() + 6);
-    nsDBGridEh->setStyleSheet(QStringLiteral("QTableView { color: navy; }"));
+    // Navy on white, as the statistics pages show their grids: readable on
+    // any desktop, with the counts in maroon.
+    QPalette gridPalette = nsDBGridEh->palette();
+    gridPalette.setColor(QPalette::Base, Qt::white);
+    gridPalette.setColor(QPalette::Text, QColor(0, 0, 128));
+    nsDBGridEh->setPalette(gridPalette);
 
     editPopupMenu = new QMenu(this);
     editPopupMenu->setObjectName(QStringLiteral("editPopupMenu"));

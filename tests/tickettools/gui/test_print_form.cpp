@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QPrintDialog>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -182,6 +183,23 @@ TEST_F(PrintFormTest, PrintNeedsAPrinterAndPrintsTheLayoutOnIt)
     // Printed, not previewed: the layout goes with the dialog.
     dialog->close();
     EXPECT_TRUE(lotteryFiles().isEmpty());
+}
+
+TEST_F(PrintFormTest, TheDateLineHoldsTheShortDateAndTheLongTimeWithoutAZone)
+{
+    // A desktop in the United States: "M/d/yy" and "h:mm:ss AP", which Qt's
+    // long time format would follow with the zone.
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    folder.write(QStringLiteral("Print_Set.ini"), "[Print_Set]\r\nComboBox1=0\r\nCheckBox3=1\r\n");
+    auto dialog = shown();
+    QTest::mouseClick(dialog->RzBitBtn1, Qt::LeftButton);
+    QLocale::setDefault(previous);
+    const QString text = QString::fromUtf8(folder.read(QStringLiteral("Lotto/Tickets_Print.Txt")));
+    const QString line = text.left(text.indexOf(QStringLiteral("\r\n")));
+    static const QRegularExpression shape(
+        QStringLiteral("^ {24}Print datetime\uFF1A\\d{1,2}/\\d{1,2}/\\d\\d \\d{1,2}:\\d\\d:\\d\\d [AP]M$"));
+    EXPECT_TRUE(shape.match(line).hasMatch()) << line.toStdString();
 }
 
 // Runs the click while answer handles the print dialog it opens; false when none opened.
