@@ -88,14 +88,34 @@ StatisticCalculator statisticCalculator(int page)
     return calculator ? calculator : drawingsOnly;
 }
 
-void writeStatisticTable(DataConnection &connection, const QString &table, const StatisticTable &figures,
-                         const std::function<void()> &onRowWritten)
+namespace {
+
+// The quoted name of a page's table; nothing else reaches a statement.
+QString pageTableName(const DataConnection &connection, const QString &table)
 {
     const auto &pages = statisticPages();
     if (std::none_of(pages.begin(), pages.end(), [&](const StatisticPage &page) { return page.table == table; }))
         throw Exception(QStringLiteral("No statistics page keeps its figures in ") + table);
+    return connection.database().driver()->escapeIdentifier(table, QSqlDriver::TableName);
+}
+
+} // namespace
+
+void prepareStatisticTable(DataConnection &connection, const QString &table)
+{
+    const QString quotedTable = pageTableName(connection, table);
+    QSqlQuery create(connection.database());
+    // "where 0" copies the columns, names and types, and no row.
+    if (!create.exec(QStringLiteral("create temp table if not exists ") + quotedTable
+                     + QStringLiteral(" as select * from main.") + quotedTable + QStringLiteral(" where 0")))
+        connection.throwError(create.lastError());
+}
+
+void writeStatisticTable(DataConnection &connection, const QString &table, const StatisticTable &figures,
+                         const std::function<void()> &onRowWritten)
+{
+    const QString quotedTable = pageTableName(connection, table);
     const QSqlDriver *driver = connection.database().driver();
-    const QString quotedTable = driver->escapeIdentifier(table, QSqlDriver::TableName);
     QSqlQuery columns(connection.database());
     if (!columns.exec(QStringLiteral("select * from ") + quotedTable + QStringLiteral(" limit 0")))
         connection.throwError(columns.lastError());

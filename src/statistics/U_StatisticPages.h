@@ -76,6 +76,14 @@ StatisticCalculator statisticCalculator(int page);
 // The drawings alone: the label and the numbers text of every row.
 StatisticTable drawingsOnly(const std::vector<StatisticRow> &rows, const StatisticInputs &inputs);
 
+// Makes the page's table, for this connection, a table in memory with the
+// columns of the table in the database file, which it hides from then on.
+// The pages are refilled at every refresh: a refresh never writes to the
+// user's database file, so it never waits for the disk and never puts the
+// user's other tables at risk. The table must be one of the pages'; the file
+// must hold it. Throws Exception.
+void prepareStatisticTable(DataConnection &connection, const QString &table);
+
 // Appends the table's rows to the page's table in one transaction, each row
 // whole (columns beyond a row's cells stay NULL). The table name must be one
 // of the pages'. Throws Exception on failure, and then adds nothing.

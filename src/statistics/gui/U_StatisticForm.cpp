@@ -374,6 +374,7 @@ void TstatisticForm::RefreshPage()
     StatisticTable figures;
     std::size_t rowsKept = 0; // the drawings a failed refresh leaves on the page
     try {
+        prepareStatisticTable(*query->connection(), g_sStatTable);
         query->close();
         query->setSql(QStringLiteral("delete from ") + table);
         query->execSql();

@@ -2,7 +2,8 @@
 // shipped drawings files: every cell the window leaves in the page's table
 // and shows, with the titles and hidden columns of its grid, is pinned by a
 // digest taken before the pages were made fast. A change that moves any
-// figure, an empty cell to an empty text, or a column, breaks it.
+// figure, an empty cell to an empty text, or a column, breaks it. And the
+// pages, rebuilt at every refresh, leave the user's database file alone.
 
 #include "MessageBox.h"
 #include "ProgramFolder.h"
@@ -14,6 +15,8 @@
 
 #include <QComboBox>
 #include <QCryptographicHash>
+#include <QFileInfo>
+#include <QSqlQuery>
 #include <QTableView>
 
 namespace {
@@ -161,6 +164,44 @@ TEST_F(StatisticFiguresTest, EveryPageOfTheShippedDrawingsKeepsItsFigures)
         }
         form.reset();
     }
+}
+
+// A refresh keeps its rows out of the database file: the file is not
+// written (so never synced), whatever the page; what the file's page table
+// held stays there.
+TEST_F(StatisticFiguresTest, ARefreshLeavesTheDatabaseFileAsItWas)
+{
+    const QString file = folder.file(QStringLiteral("Data/Quarvel_data.mdb"));
+    {
+        QSqlQuery insert(DataMod->daConnect->database());
+        ASSERT_TRUE(insert.exec(QStringLiteral("insert into SumA (Date, Numbers) values ('kept', '1 2 3')")));
+    }
+    const QByteArray before = folder.read(QStringLiteral("Data/Quarvel_data.mdb"));
+    const QDateTime modified = QFileInfo(file).lastModified();
+
+    TstatisticForm::Lottery lottery;
+    lottery.drawingsFile = ShippedDrawings + QStringLiteral("Georgia_Midday_Pick-3.dat");
+    lottery.positions = 3;
+    lottery.programFolder = folder.path();
+    form = std::make_unique<TstatisticForm>(lottery, nullptr);
+    form->show();
+    form->fromComboBox->setCurrentIndex(0);
+    for (const int page : {7, 13, 1, 7})
+        form->RzPageControl->setCurrentIndex(page);
+    ASSERT_TRUE(MessageBox::shown().isEmpty());
+    EXPECT_EQ(g_sStatTable, QStringLiteral("SumA"));
+    const int drawings = form->fromComboBox->count();
+    EXPECT_EQ(DataMod->tmpStatistic->recordCount(), drawings);
+    form.reset();
+
+    EXPECT_EQ(QFileInfo(file).lastModified(), modified);
+    EXPECT_TRUE(folder.read(QStringLiteral("Data/Quarvel_data.mdb")) == before);
+    // The connection sees the page's rows, the file keeps its own.
+    QSqlQuery count(DataMod->daConnect->database());
+    ASSERT_TRUE(count.exec(QStringLiteral("select (select count(*) from SumA), (select count(*) from main.SumA)")));
+    ASSERT_TRUE(count.next());
+    EXPECT_EQ(count.value(0).toInt(), drawings);
+    EXPECT_EQ(count.value(1).toInt(), 1);
 }
 
 } // namespace
