@@ -184,6 +184,9 @@ private slots:
         QTest::mouseClick(window->RzToolbar1->widgetForAction(window->BtnExit), Qt::LeftButton);
         QTRY_COMPARE(statisticForm, nullptr);
         QCOMPARE(g_bStatisticOpen, 0);
+        // The page's rows leave memory with the window; its table keeps them.
+        QCOMPARE(DataMod->tmpStatistic->recordCount(), 0);
+        QCOMPARE(rowsIn(QStringLiteral("AppearCount")), 9);
         frmMaim->action(QStringLiteral("BtnInsertImage"))->trigger();
         QVERIFY(statisticForm);
         QCOMPARE(statisticForm->RzPageControl->currentIndex(), 0);
