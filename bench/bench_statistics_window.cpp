@@ -28,7 +28,6 @@
 #include <QSqlRecord>
 #include <QTemporaryDir>
 
-#include <map>
 #include <memory>
 #include <optional>
 
