@@ -3,8 +3,8 @@
 // - Prior Drawings: the walk over the range, the figures and the table of
 //   30,000 rows of 10 cells, against inserting those same rows;
 // - Same-time appearance (highest number 9 and 80): the walk, the companion
-//   counts and the one row per number, against inserting the 30,000 drawing
-//   rows it reads and the rows it writes.
+//   counts and the one row per number, against inserting the rows it writes
+//   (one per number).
 
 #include "DataQuery.h"
 #include "RatioReporter.h"
@@ -140,19 +140,12 @@ void AppearCountBaseline(benchmark::State &state)
 {
     Fixture &f = fixture();
     const int maxNumber = int(state.range(0));
-    const std::vector<StatisticRow> range = wholeRange(f.drawings(maxNumber));
-    std::vector<QStringList> read;
-    for (const StatisticRow &row : range)
-        read.push_back({row.label, row.numbers});
-    const std::vector<QStringList> written = CalcAppearCount(range, inputs(maxNumber)).rows;
+    const std::vector<QStringList> written = CalcAppearCount(wholeRange(f.drawings(maxNumber)), inputs(maxNumber)).rows;
     for (auto _ : state) {
         state.PauseTiming();
         f.empty(QStringLiteral("AppearCount"));
         state.ResumeTiming();
-        f.connection.inTransaction([&] {
-            f.insert(QStringLiteral("AppearCount"), read, 9);
-            f.insert(QStringLiteral("AppearCount"), written, 9);
-        });
+        f.connection.inTransaction([&] { f.insert(QStringLiteral("AppearCount"), written, 9); });
     }
 }
 

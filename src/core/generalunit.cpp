@@ -39,10 +39,16 @@ void appendToken(QStringView token, std::vector<int> &out)
 std::vector<int> ParseNumberList(const QString &text)
 {
     std::vector<int> result;
-    if (text.isEmpty() || text == QLatin1String("null"))
-        return result;
+    ParseNumberList(QStringView(text), result);
+    return result;
+}
 
-    const QStringView view(text);
+void ParseNumberList(QStringView view, std::vector<int> &result)
+{
+    result.clear();
+    if (view.isEmpty() || view == QLatin1String("null"))
+        return;
+
     result.reserve(std::size_t(qMin<qsizetype>(view.count(u' ') + 1, MaxListTokens)));
     const char16_t *const begin = reinterpret_cast<const char16_t *>(view.data());
     const char16_t *const end = begin + view.size();
@@ -67,5 +73,4 @@ std::vector<int> ParseNumberList(const QString &text)
             break;
         p = q + 1;
     }
-    return result;
 }

@@ -11,6 +11,9 @@
 // 1,000,000th are ignored. Throws EConvertError on a bad item, and on a list
 // whose ranges would expand past MaxExpandedValues values (saying so).
 std::vector<int> ParseNumberList(const QString &text);
+// The same into `out`, which it empties first; a caller reading thousands of
+// lists keeps one vector's memory for all of them.
+void ParseNumberList(QStringView text, std::vector<int> &out);
 
 inline constexpr int MaxListTokens = 1000000;
 inline constexpr int MaxExpandedValues = 1000000;

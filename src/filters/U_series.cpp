@@ -84,6 +84,40 @@ QStringList seriesAt(const QStringList &drawings, std::span<const int> positions
     return seriesOf(DrawingNumbers(drawings, positions), measure);
 }
 
+// The measures of the base filters 1 to 20 on one drawing's numbers at the
+// positions, in tag order.
+constexpr std::array<DrawingMeasure, 20> BaseMeasures = {
+    [](std::span<const int> v) { return measure::oddCount(v); },
+    [](std::span<const int> v) { return measure::evenCount(v); },
+    [](std::span<const int> v) { return measure::countAtLeast(v, measure::FixedHighBound); },
+    [](std::span<const int> v) { return measure::lowCount(v); },
+    [](std::span<const int> v) { return measure::primeCount(v); },
+    [](std::span<const int> v) { return measure::sum(v); },
+    // Divided as unsigned numbers: this differs from the predicate's signed
+    // division only for a sum that wrapped past the 32-bit range.
+    [](std::span<const int> v) {
+        return v.empty() ? 0 : int(std::uint32_t(measure::sum(v)) / std::uint32_t(v.size()));
+    },
+    [](std::span<const int> v) { return measure::unitDigitSum(v); },
+    [](std::span<const int> v) { return measure::unitDigitDifferent(v); },
+    [](std::span<const int> v) { return measure::successive(v); },
+    [](std::span<const int> v) { return measure::successiveGroups(v); },
+    [](std::span<const int> v) { return measure::oddSuccessive(v); },
+    [](std::span<const int> v) { return measure::evenSuccessive(v); },
+    [](std::span<const int> v) { return measure::minimum(v).value_or(0); },
+    [](std::span<const int> v) { return measure::maximum(v).value_or(0); },
+    [](std::span<const int> v) { return measure::firstLastDistance(v).value_or(0); },
+    [](std::span<const int> v) { return measure::maxDistance(v).value_or(0); },
+    [](std::span<const int> v) { return measure::smallestDistance(v).value_or(0); },
+    [](std::span<const int> v) { return measure::differentDistance(v); },
+    [](std::span<const int> v) { return measure::acCount(v); },
+};
+
+QStringList baseSeries(int tag, const QStringList &drawings, std::span<const int> positions)
+{
+    return seriesAt(drawings, positions, BaseMeasures[std::size_t(tag - 1)]);
+}
+
 QStringList placeSeries(const QStringList &drawings, int tag, int match)
 {
     const DrawingNumbers numbers(drawings);
@@ -97,109 +131,102 @@ QStringList placeSeries(const QStringList &drawings, int tag, int match)
 
 QStringList GetOddSeries(const QStringList &drawings, std::span<const int> positions)
 {
-    return seriesAt(drawings, positions, [](std::span<const int> v) { return measure::oddCount(v); });
+    return baseSeries(1, drawings, positions);
 }
 
 QStringList GetEvenSeries(const QStringList &drawings, std::span<const int> positions)
 {
-    return seriesAt(drawings, positions, [](std::span<const int> v) { return measure::evenCount(v); });
+    return baseSeries(2, drawings, positions);
 }
 
 QStringList GetHighSeries(const QStringList &drawings, std::span<const int> positions)
 {
-    return seriesAt(drawings, positions,
-                    [](std::span<const int> v) { return measure::countAtLeast(v, measure::FixedHighBound); });
+    return baseSeries(3, drawings, positions);
 }
 
 QStringList GetLowSeries(const QStringList &drawings, std::span<const int> positions)
 {
-    return seriesAt(drawings, positions, [](std::span<const int> v) { return measure::lowCount(v); });
+    return baseSeries(4, drawings, positions);
 }
 
 QStringList GetPrimeSeries(const QStringList &drawings, std::span<const int> positions)
 {
-    return seriesAt(drawings, positions, [](std::span<const int> v) { return measure::primeCount(v); });
+    return baseSeries(5, drawings, positions);
 }
 
 QStringList GetNumberSumSeries(const QStringList &drawings, std::span<const int> positions)
 {
-    return seriesAt(drawings, positions, [](std::span<const int> v) { return measure::sum(v); });
+    return baseSeries(6, drawings, positions);
 }
 
 QStringList GetAverageValueSeries(const QStringList &drawings, std::span<const int> positions)
 {
-    // Divided as unsigned numbers: this differs from the predicate's signed
-    // division only for a sum that wrapped past the 32-bit range.
-    return seriesAt(drawings, positions, [](std::span<const int> v) {
-        return v.empty() ? 0 : int(std::uint32_t(measure::sum(v)) / std::uint32_t(v.size()));
-    });
+    return baseSeries(7, drawings, positions);
 }
 
 QStringList GetUnitNumberSumSeries(const QStringList &drawings, std::span<const int> positions)
 {
-    return seriesAt(drawings, positions, [](std::span<const int> v) { return measure::unitDigitSum(v); });
+    return baseSeries(8, drawings, positions);
 }
 
 QStringList GetUnitNumberDifferentSeries(const QStringList &drawings, std::span<const int> positions)
 {
-    return seriesAt(drawings, positions, measure::unitDigitDifferent);
+    return baseSeries(9, drawings, positions);
 }
 
 QStringList GetSuccessiveSeries(const QStringList &drawings, std::span<const int> positions)
 {
-    return seriesAt(drawings, positions, [](std::span<const int> v) { return measure::successive(v); });
+    return baseSeries(10, drawings, positions);
 }
 
 QStringList GetSuccessiveGroupsSeries(const QStringList &drawings, std::span<const int> positions)
 {
-    return seriesAt(drawings, positions, [](std::span<const int> v) { return measure::successiveGroups(v); });
+    return baseSeries(11, drawings, positions);
 }
 
 QStringList GetOddSuccessiveSeries(const QStringList &drawings, std::span<const int> positions)
 {
-    return seriesAt(drawings, positions, [](std::span<const int> v) { return measure::oddSuccessive(v); });
+    return baseSeries(12, drawings, positions);
 }
 
 QStringList GetEvenSuccessiveSeries(const QStringList &drawings, std::span<const int> positions)
 {
-    return seriesAt(drawings, positions, [](std::span<const int> v) { return measure::evenSuccessive(v); });
+    return baseSeries(13, drawings, positions);
 }
 
 QStringList GetMinimumNumberSeries(const QStringList &drawings, std::span<const int> positions)
 {
-    return seriesAt(drawings, positions, [](std::span<const int> v) { return measure::minimum(v).value_or(0); });
+    return baseSeries(14, drawings, positions);
 }
 
 QStringList GetMaximumNumberSeries(const QStringList &drawings, std::span<const int> positions)
 {
-    return seriesAt(drawings, positions, [](std::span<const int> v) { return measure::maximum(v).value_or(0); });
+    return baseSeries(15, drawings, positions);
 }
 
 QStringList GetFirstLastDistanceSeries(const QStringList &drawings, std::span<const int> positions)
 {
-    return seriesAt(drawings, positions,
-                    [](std::span<const int> v) { return measure::firstLastDistance(v).value_or(0); });
+    return baseSeries(16, drawings, positions);
 }
 
 QStringList GetMaxDistanceSeries(const QStringList &drawings, std::span<const int> positions)
 {
-    return seriesAt(drawings, positions, [](std::span<const int> v) { return measure::maxDistance(v).value_or(0); });
+    return baseSeries(17, drawings, positions);
 }
 
 QStringList GetSmallestDistanceSeries(const QStringList &drawings, std::span<const int> positions)
 {
-    return seriesAt(drawings, positions,
-                    [](std::span<const int> v) { return measure::smallestDistance(v).value_or(0); });
+    return baseSeries(18, drawings, positions);
 }
 
 QStringList GetDifferentDistanceSeries(const QStringList &drawings, std::span<const int> positions)
 {
-    return seriesAt(drawings, positions, measure::differentDistance);
+    return baseSeries(19, drawings, positions);
 }
 
 QStringList GetACSeries(const QStringList &drawings, std::span<const int> positions)
 {
-    return seriesAt(drawings, positions, measure::acCount);
+    return baseSeries(20, drawings, positions);
 }
 
 QStringList GetSameLastDrawnSeries(const QStringList &drawings, std::span<const int> positions)
@@ -307,4 +334,9 @@ PositionSeries baseFilterSeries(int tag)
         GetSameLastDrawnSeries,
     };
     return tag >= 1 && tag <= 21 ? byTag[tag - 1] : nullptr;
+}
+
+DrawingMeasure baseFilterMeasure(int tag)
+{
+    return tag >= 1 && tag <= 20 ? BaseMeasures[std::size_t(tag - 1)] : nullptr;
 }

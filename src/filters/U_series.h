@@ -42,6 +42,10 @@ using PositionSeries = QStringList (*)(const QStringList &drawings, std::span<co
 // The series of the measure that the base filter of the tag (1 to 21) tests;
 // null for any other tag.
 PositionSeries baseFilterSeries(int tag);
+// The value that the series of a base filter (tags 1 to 20) gives a drawing,
+// from the drawing's numbers at the positions; null for any other tag.
+using DrawingMeasure = int (*)(std::span<const int> numbers);
+DrawingMeasure baseFilterMeasure(int tag);
 // The runs of exactly n ascending numbers (Successive 2 to 5).
 QStringList GetSuccessiveNSeries(const QStringList &drawings, std::span<const int> positions, int n);
 // These two sum from the high threshold of the lottery's highest number.

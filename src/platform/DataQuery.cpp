@@ -190,11 +190,22 @@ void DataQuery::open()
             ids.append(query.value(0).toLongLong());
     }
     m_fieldNames = names;
+    m_given.reset();
     m_rows = std::move(rows);
     m_rowIds = std::move(ids);
     m_table = table;
     m_open = true;
     m_current = m_rows.isEmpty() ? -1 : 0;
+    emit reset();
+}
+
+void DataQuery::openWith(const QStringList &fieldNames, std::shared_ptr<const Rows> rows)
+{
+    close();
+    m_fieldNames = fieldNames;
+    m_given = std::move(rows);
+    m_open = true;
+    m_current = isEmpty() ? -1 : 0;
     emit reset();
 }
 
@@ -214,6 +225,7 @@ void DataQuery::close()
     m_open = false;
     m_rows.clear();
     m_rowIds.clear();
+    m_given.reset();
     m_table.clear();
     m_fieldNames.clear();
     m_current = -1;
@@ -222,9 +234,9 @@ void DataQuery::close()
 
 QVariant DataQuery::value(int row, int column) const
 {
-    if (row < 0 || row >= m_rows.size() || column < 0 || column >= m_fieldNames.size())
+    if (row < 0 || row >= recordCount() || column < 0 || column >= m_fieldNames.size())
         return {};
-    return m_rows[row][column];
+    return m_given ? m_given->value(row, column) : m_rows[row][column];
 }
 
 QVariant DataQuery::value(int row, const QString &field) const
@@ -313,7 +325,7 @@ void DataQuery::appendRows(const QList<QVariantList> &rows)
 
 void DataQuery::setCurrentRow(int row)
 {
-    const int bounded = m_rows.isEmpty() ? -1 : qBound(0, row, int(m_rows.size()) - 1);
+    const int bounded = isEmpty() ? -1 : qBound(0, row, recordCount() - 1);
     if (bounded == m_current)
         return;
     m_current = bounded;

@@ -14,6 +14,8 @@
 #include <QVariant>
 #include <QVector>
 
+#include <memory>
+
 class DataConnection : public QObject
 {
     Q_OBJECT
@@ -71,13 +73,26 @@ public:
 
     // Runs the statement and keeps its rows; throws Exception on failure.
     void open();
+    // Rows that a query can show without holding them itself.
+    class Rows
+    {
+    public:
+        virtual ~Rows() = default;
+        virtual int count() const = 0;
+        // The value of a field as the database gives it (NULL included).
+        virtual QVariant value(int row, int column) const = 0;
+    };
+    // Opens the query on rows that the caller has just made the whole result
+    // of its statement, instead of reading them back. The rows can be read,
+    // not written back.
+    void openWith(const QStringList &fieldNames, std::shared_ptr<const Rows> rows);
     // Runs a statement that returns no rows; returns the number of rows changed.
     int execSql();
     void close();
     bool isOpen() const { return m_open; }
 
-    int recordCount() const { return int(m_rows.size()); }
-    bool isEmpty() const { return m_rows.isEmpty(); }
+    int recordCount() const { return m_given ? m_given->count() : int(m_rows.size()); }
+    bool isEmpty() const { return recordCount() == 0; }
     const QStringList &fieldNames() const { return m_fieldNames; }
     QVariant value(int row, int column) const;
     QVariant value(int row, const QString &field) const;
@@ -98,8 +113,8 @@ public:
 
     int currentRow() const { return m_current; }
     void setCurrentRow(int row);
-    void first() { setCurrentRow(m_rows.isEmpty() ? -1 : 0); }
-    void last() { setCurrentRow(int(m_rows.size()) - 1); }
+    void first() { setCurrentRow(isEmpty() ? -1 : 0); }
+    void last() { setCurrentRow(recordCount() - 1); }
 
 signals:
     void reset();
@@ -117,6 +132,7 @@ private:
     QStringList m_fieldNames;
     QVector<QVector<QVariant>> m_rows;
     QVector<qint64> m_rowIds;
+    std::shared_ptr<const Rows> m_given; // in place of m_rows
     QString m_table;
     int m_current = -1;
 };

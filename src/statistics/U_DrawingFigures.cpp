@@ -56,15 +56,6 @@ QString trimmedNumbers(const QString &numbers)
     return trimmed.size() == numbers.size() ? numbers : trimmed.toString();
 }
 
-QStringList drawingTexts(const std::vector<StatisticRow> &rows)
-{
-    QStringList texts;
-    texts.reserve(qsizetype(rows.size()));
-    for (const StatisticRow &row : rows)
-        texts.append(trimmedNumbers(row.numbers));
-    return texts;
-}
-
 // Every row's numbers at the positions, each numbers text read once.
 std::vector<std::vector<int>> positionNumbers(const std::vector<StatisticRow> &rows, std::span<const int> positions)
 {
@@ -128,7 +119,7 @@ template<typename InFirstClass>
 StatisticTable classesOf(const std::vector<StatisticRow> &rows, const StatisticInputs &inputs,
                          InFirstClass inFirstClass, QChar firstDigit, QChar secondDigit)
 {
-    const std::vector<std::vector<int>> numbers = positionNumbers(rows, inputs.positions);
+    const DrawingsAtPositions numbers(rows, inputs.positions);
     StatisticTable table = withNumbersColumn();
     table.rows.reserve(rows.size());
     for (std::size_t r = 0; r < rows.size(); ++r) {
@@ -163,36 +154,40 @@ QString numberText(int n)
 
 StatisticTable CalcComprehensiveAnalyze(const std::vector<StatisticRow> &rows, const StatisticInputs &inputs)
 {
-    const QStringList texts = drawingTexts(rows);
+    // Every numbers text is read before a row is figured: one that cannot be
+    // read leaves no row half done.
+    const DrawingsAtPositions numbers(rows, inputs.positions);
+    std::array<DrawingMeasure, 20> measures;
+    for (int tag = 1; tag <= 20; ++tag)
+        measures[std::size_t(tag - 1)] = baseFilterMeasure(tag);
     StatisticTable table = withNumbersColumn();
     // The unit digit measures are written but not shown.
     table.hidden = {9, 10};
     table.rows.reserve(rows.size());
-    for (const StatisticRow &row : rows)
-        table.rows.push_back(rowStart(row, 23));
-    // Each series once over the whole range, a column at a time: one series'
-    // texts are held at once, not all 21.
-    for (int tag = 1; tag <= 20; ++tag) {
-        const QStringList values = baseFilterSeries(tag)(texts, inputs.positions);
-        for (std::size_t r = 0; r < rows.size(); ++r)
-            table.rows[r].append(values[qsizetype(r)]);
-    }
-    const QStringList sameLastDrawn = GetSameLastDrawnSeries(texts, inputs.positions);
+    // A row at a time, all 21 measures of its drawing in tag order: the
+    // figures grow with the drawings alone.
     for (std::size_t r = 0; r < rows.size(); ++r) {
-        // The first row has no row above it in the range.
-        table.rows[r].append(r == 0 ? QStringLiteral("0") : sameLastDrawn[qsizetype(r) - 1]);
+        const std::span<const int> v = numbers[r];
+        QStringList cells = rowStart(rows[r], 23);
+        for (const DrawingMeasure measure : measures)
+            cells.append(decimalText(measure(v)));
+        // Column 22 counts the row's numbers found in the row above; the
+        // first row has none above it in the range.
+        cells.append(decimalText(r == 0 ? 0 : measure::sameLastDrawn(numbers[r - 1], v)));
+        table.rows.push_back(std::move(cells));
     }
     return table;
 }
 
 StatisticTable CalcACA(const std::vector<StatisticRow> &rows, const StatisticInputs &inputs)
 {
-    const QStringList values = GetACSeries(drawingTexts(rows), inputs.positions);
+    const DrawingsAtPositions numbers(rows, inputs.positions);
+    const DrawingMeasure ac = baseFilterMeasure(20);
     StatisticTable table = withNumbersColumn();
     table.rows.reserve(rows.size());
     for (std::size_t r = 0; r < rows.size(); ++r) {
         QStringList cells = rowStart(rows[r], 3);
-        cells << values[qsizetype(r)];
+        cells << decimalText(ac(numbers[r]));
         table.rows.push_back(std::move(cells));
     }
     return table;
@@ -200,15 +195,16 @@ StatisticTable CalcACA(const std::vector<StatisticRow> &rows, const StatisticInp
 
 StatisticTable CalcDrawingsDistributing(const std::vector<StatisticRow> &rows, const StatisticInputs &inputs)
 {
-    const std::vector<std::vector<int>> numbers = positionNumbers(rows, inputs.positions);
+    const DrawingsAtPositions numbers(rows, inputs.positions);
     StatisticTable table = withNumbersColumn();
     table.rows.reserve(rows.size());
     for (std::size_t r = 0; r < rows.size(); ++r) {
         QStringList cells = rowStart(rows[r], DistributingColumns);
         cells.resize(DistributingColumns);
-        const std::size_t entries = std::min(numbers[r].size(), std::size_t(DistributingBlocks));
+        const std::span<const int> v = numbers[r];
+        const std::size_t entries = std::min(v.size(), std::size_t(DistributingBlocks));
         for (std::size_t b = 1; b <= entries; ++b) {
-            const int n = numbers[r][b - 1];
+            const int n = v[b - 1];
             // Another number would land in the next block's columns.
             if (n >= 0 && n <= 9)
                 cells[qsizetype(10 * b - 8 + std::size_t(n))] = decimalText(n);
@@ -230,15 +226,16 @@ StatisticTable CalcDrawingsDistributing(const std::vector<StatisticRow> &rows, c
 
 StatisticTable CalcDrawingsNumber(const std::vector<StatisticRow> &rows, const StatisticInputs &inputs)
 {
-    const std::vector<std::vector<int>> numbers = positionNumbers(rows, inputs.positions);
+    const DrawingsAtPositions numbers(rows, inputs.positions);
     StatisticTable table = withNumbersColumn();
     table.rows.reserve(rows.size());
     for (std::size_t r = 0; r < rows.size(); ++r) {
         QStringList cells = rowStart(rows[r], 2 + DrawingsNumberEntries);
         // The table has no column past the fifteenth number.
-        const std::size_t entries = std::min(numbers[r].size(), std::size_t(DrawingsNumberEntries));
+        const std::span<const int> v = numbers[r];
+        const std::size_t entries = std::min(v.size(), std::size_t(DrawingsNumberEntries));
         for (std::size_t i = 0; i < entries; ++i)
-            cells << decimalText(numbers[r][i]);
+            cells << decimalText(v[i]);
         table.rows.push_back(std::move(cells));
     }
     for (int i = int(inputs.positions.size()) + 1; i <= DrawingsNumberEntries; ++i)

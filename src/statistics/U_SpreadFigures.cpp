@@ -32,21 +32,6 @@ QString numberText(int n)
     return text.size() == 1 ? u'0' + text : text;
 }
 
-QString numbersTextOf(const StatisticRow &row)
-{
-    return trimmedText(row.numbers).toString();
-}
-
-// Every drawing's numbers at the positions, each numbers text read once.
-std::vector<std::vector<int>> positionNumbers(const std::vector<StatisticRow> &rows, std::span<const int> positions)
-{
-    std::vector<std::vector<int>> numbers;
-    numbers.reserve(rows.size());
-    for (const StatisticRow &row : rows)
-        numbers.push_back(GetPositionNumbers(ParseNumberList(numbersTextOf(row)), positions));
-    return numbers;
-}
-
 // The drawings' label and numbers text, ready for valueColumns more cells.
 StatisticTable drawingTable(const std::vector<StatisticRow> &rows, int valueColumns)
 {
@@ -62,25 +47,20 @@ StatisticTable drawingTable(const std::vector<StatisticRow> &rows, int valueColu
     return table;
 }
 
-using Series = QStringList (*)(const QStringList &, std::span<const int>);
-
-// Four measure series, each once over the whole range, as columns 2 to 5.
-StatisticTable seriesTable(const std::vector<StatisticRow> &rows, const StatisticInputs &inputs,
-                           const std::array<Series, 4> &series)
+// Four measures of the base filters of the tags, as columns 2 to 5: each
+// row's numbers are read once, and every row before any is figured, so that
+// a drawing that cannot be read leaves no row half done.
+StatisticTable measuresTable(const std::vector<StatisticRow> &rows, const StatisticInputs &inputs,
+                             const std::array<int, 4> &tags)
 {
-    QStringList texts;
-    texts.reserve(qsizetype(rows.size()));
-    for (const StatisticRow &row : rows)
-        texts.append(numbersTextOf(row));
-    // Every series runs before a row is filled: a drawing that cannot be
-    // read leaves no row half done.
-    std::array<QStringList, 4> values;
-    for (std::size_t k = 0; k < series.size(); ++k)
-        values[k] = series[k](texts, inputs.positions);
-    StatisticTable table = drawingTable(rows, int(series.size()));
+    const DrawingsAtPositions numbers(rows, inputs.positions);
+    std::array<DrawingMeasure, 4> measures;
+    for (std::size_t k = 0; k < tags.size(); ++k)
+        measures[k] = baseFilterMeasure(tags[k]);
+    StatisticTable table = drawingTable(rows, int(tags.size()));
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
-        for (const QStringList &column : values)
-            table.rows[r].append(column[qsizetype(r)]);
+        for (const DrawingMeasure measure : measures)
+            table.rows[r].append(countText(measure(numbers[r])));
     }
     return table;
 }
@@ -116,25 +96,23 @@ int multipleGroup(int n, int maxNumber)
 
 StatisticTable CalcBeJoined(const std::vector<StatisticRow> &rows, const StatisticInputs &inputs)
 {
-    return seriesTable(
-        rows, inputs,
-        {GetSuccessiveSeries, GetSuccessiveGroupsSeries, GetOddSuccessiveSeries, GetEvenSuccessiveSeries});
+    // Successive, Successive Groups, Odd and Even Successive.
+    return measuresTable(rows, inputs, {10, 11, 12, 13});
 }
 
 StatisticTable CalcApart(const std::vector<StatisticRow> &rows, const StatisticInputs &inputs)
 {
-    return seriesTable(
-        rows, inputs,
-        {GetFirstLastDistanceSeries, GetMaxDistanceSeries, GetSmallestDistanceSeries, GetDifferentDistanceSeries});
+    // First-Last, Max, Smallest and Different Distance.
+    return measuresTable(rows, inputs, {16, 17, 18, 19});
 }
 
 StatisticTable CalcSumA(const std::vector<StatisticRow> &rows, const StatisticInputs &inputs)
 {
-    const std::vector<std::vector<int>> numbers = positionNumbers(rows, inputs.positions);
+    const DrawingsAtPositions numbers(rows, inputs.positions);
     const int high = measure::highThreshold(inputs.maxNumber);
     StatisticTable table = drawingTable(rows, 7);
     for (std::size_t r = 0; r < numbers.size(); ++r) {
-        const std::vector<int> &v = numbers[r];
+        const std::span<const int> v = numbers[r];
         table.rows[r] << countText(measure::sum(v)) << countText(measure::sumAtLeast(v, high))
                       << countText(measure::sumBelow(v, high)) << countText(measure::oddSum(v))
                       << countText(measure::evenSum(v)) << countText(measure::primeSum(v))
@@ -159,7 +137,7 @@ StatisticTable CalcIntervalA(const std::vector<StatisticRow> &rows, const Statis
         ranges.push_back({next, next + size - 1});
         next += size;
     }
-    const std::vector<std::vector<int>> numbers = positionNumbers(rows, inputs.positions);
+    const DrawingsAtPositions numbers(rows, inputs.positions);
     StatisticTable table = drawingTable(rows, groups);
     // The titles stand even over no rows; an untitled column keeps the
     // table's name, which the window hides.
@@ -188,7 +166,7 @@ StatisticTable CalcResidue(const std::vector<StatisticRow> &rows, const Statisti
     const int divisor = inputs.divisor;
     if (divisor < 1)
         throw Exception(QStringLiteral("Cannot divide the numbers by %1.").arg(divisor));
-    const std::vector<std::vector<int>> numbers = positionNumbers(rows, inputs.positions);
+    const DrawingsAtPositions numbers(rows, inputs.positions);
     StatisticTable table = drawingTable(rows, 1 + divisor);
     std::vector<int> counts(std::size_t(divisor), 0);
     for (std::size_t r = 0; r < numbers.size(); ++r) {
@@ -207,7 +185,7 @@ StatisticTable CalcResidue(const std::vector<StatisticRow> &rows, const Statisti
 
 StatisticTable CalcMultiple(const std::vector<StatisticRow> &rows, const StatisticInputs &inputs)
 {
-    const std::vector<std::vector<int>> numbers = positionNumbers(rows, inputs.positions);
+    const DrawingsAtPositions numbers(rows, inputs.positions);
     StatisticTable table = drawingTable(rows, 6);
     for (std::size_t r = 0; r < numbers.size(); ++r) {
         std::array<int, 5> counts {};
@@ -242,15 +220,36 @@ std::map<int, int> CountCompanionNumbers(int x, std::span<const std::vector<int>
 
 StatisticTable CalcAppearCount(const std::vector<StatisticRow> &rows, const StatisticInputs &inputs)
 {
-    const std::vector<std::vector<int>> drawings = positionNumbers(rows, inputs.positions);
+    const DrawingsAtPositions drawings(rows, inputs.positions);
+    const int maxNumber = std::max(inputs.maxNumber, 0);
+    // c(x, y) of every pair in one pass over the drawings, as
+    // CountCompanionNumbers counts it for one x: a drawing adds to x's row
+    // when x occurs in it, once however often.
+    const std::size_t side = std::size_t(maxNumber) + 1;
+    std::vector<int> counts(side * side, 0);
+    for (std::size_t d = 0; d < drawings.size(); ++d) {
+        const std::span<const int> v = drawings[d];
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            const int x = v[i];
+            if (x < 1 || x > maxNumber || measure::occursIn(v.first(i), x))
+                continue;
+            int *row = counts.data() + std::size_t(x) * side;
+            for (const int y : v) {
+                if (y != x && y >= 1 && y <= maxNumber)
+                    ++row[y];
+            }
+        }
+    }
     StatisticTable table;
-    table.rows.reserve(std::size_t(std::max(inputs.maxNumber, 0)));
-    for (int x = 1; x <= inputs.maxNumber; ++x) {
+    table.rows.reserve(std::size_t(maxNumber));
+    for (int x = 1; x <= maxNumber; ++x) {
         // Lists by companion count 0, 1, 2, 3 and 4 or more; an empty one
         // leaves its cell unwritten.
         std::array<QString, 5> lists;
-        for (const auto &[y, count] : CountCompanionNumbers(x, drawings, inputs.maxNumber)) {
-            QString &list = lists[std::size_t(std::min(count, 4))];
+        for (int y = 1; y <= maxNumber; ++y) {
+            if (y == x)
+                continue;
+            QString &list = lists[std::size_t(std::min(counts[std::size_t(x) * side + std::size_t(y)], 4))];
             if (!list.isEmpty())
                 list += u' ';
             list += numberText(y);
@@ -267,7 +266,7 @@ StatisticTable CalcAppearCount(const std::vector<StatisticRow> &rows, const Stat
 
 StatisticTable CalcBeforeDrawings(const std::vector<StatisticRow> &rows, const StatisticInputs &inputs)
 {
-    const std::vector<std::vector<int>> numbers = positionNumbers(rows, inputs.positions);
+    const DrawingsAtPositions numbers(rows, inputs.positions);
     StatisticTable table = drawingTable(rows, 8);
     for (std::size_t j = 0; j < numbers.size(); ++j) {
         // Columns 2 to 5: one drawing back; 6 to 9: any of the last 2 to 5.

@@ -4,7 +4,10 @@
 #include "Exception.h"
 #include "U_DrawingFigures.h"
 #include "U_DrawingsFile.h"
+#include "U_FilterText.h"
 #include "U_SpreadFigures.h"
+#include "U_filters.h"
+#include "generalunit.h"
 
 #include <QSqlDriver>
 #include <QSqlError>
@@ -54,6 +57,19 @@ std::vector<StatisticRow> drawingsInRange(const QStringList &lines, const QStrin
     return rows;
 }
 
+DrawingsAtPositions::DrawingsAtPositions(const std::vector<StatisticRow> &rows, std::span<const int> positions)
+{
+    m_ends.reserve(rows.size());
+    m_numbers.reserve(rows.size() * positions.size());
+    std::vector<int> drawn;
+    for (const StatisticRow &row : rows) {
+        ParseNumberList(trimmedText(row.numbers), drawn);
+        for (const int n : PositionView(drawn, positions))
+            m_numbers.push_back(n);
+        m_ends.push_back(m_numbers.size());
+    }
+}
+
 StatisticTable drawingsOnly(const std::vector<StatisticRow> &rows, const StatisticInputs &)
 {
     StatisticTable table;
@@ -88,23 +104,53 @@ StatisticCalculator statisticCalculator(int page)
     return calculator ? calculator : drawingsOnly;
 }
 
-void writeStatisticTable(DataConnection &connection, const QString &table, const StatisticTable &figures,
-                         const std::function<void()> &onRowWritten)
+namespace {
+
+// The quoted name of a page's table; nothing else reaches a statement.
+QString pageTableName(const DataConnection &connection, const QString &table)
 {
     const auto &pages = statisticPages();
     if (std::none_of(pages.begin(), pages.end(), [&](const StatisticPage &page) { return page.table == table; }))
         throw Exception(QStringLiteral("No statistics page keeps its figures in ") + table);
+    return connection.database().driver()->escapeIdentifier(table, QSqlDriver::TableName);
+}
+
+} // namespace
+
+void prepareStatisticTable(DataConnection &connection, const QString &table)
+{
+    const QString quotedTable = pageTableName(connection, table);
+    QSqlQuery create(connection.database());
+    // "where 0" copies the columns, names and types, and no row.
+    if (!create.exec(QStringLiteral("create temp table if not exists ") + quotedTable
+                     + QStringLiteral(" as select * from main.") + quotedTable + QStringLiteral(" where 0")))
+        connection.throwError(create.lastError());
+}
+
+QStringList writeStatisticTable(DataConnection &connection, const QString &table, const StatisticTable &figures,
+                                const std::function<void()> &onRowWritten)
+{
+    const QString quotedTable = pageTableName(connection, table);
     const QSqlDriver *driver = connection.database().driver();
-    const QString quotedTable = driver->escapeIdentifier(table, QSqlDriver::TableName);
     QSqlQuery columns(connection.database());
     if (!columns.exec(QStringLiteral("select * from ") + quotedTable + QStringLiteral(" limit 0")))
         connection.throwError(columns.lastError());
     const QSqlRecord record = columns.record();
-    // Columns past every row's cells are left to their default, NULL.
+    // A row's cells from its last text on, and columns past every row's
+    // texts, are left to their default, NULL.
+    const auto textsIn = [](const QStringList &row) {
+        qsizetype cells = row.size();
+        while (cells > 0 && row[cells - 1].isNull())
+            --cells;
+        return int(cells);
+    };
     int width = 0;
     for (const QStringList &row : figures.rows)
-        width = std::max(width, int(row.size()));
+        width = std::max(width, textsIn(row));
     const int count = std::min(int(record.count()), std::max(width, 1));
+    QStringList fields;
+    for (int c = 0; c < record.count(); ++c)
+        fields.append(record.fieldName(c));
     QStringList names;
     QStringList marks;
     for (int c = 0; c < count; ++c) {
@@ -117,12 +163,21 @@ void writeStatisticTable(DataConnection &connection, const QString &table, const
                             + QStringLiteral(") values (") + marks.join(u',') + u')'))
             connection.throwError(insert.lastError());
         for (const QStringList &row : figures.rows) {
+            const int cells = std::min(textsIn(row), count);
             for (int c = 0; c < count; ++c)
-                insert.bindValue(c, c < row.size() ? QVariant(row[c]) : QVariant(QMetaType(QMetaType::QString)));
+                insert.bindValue(c, c < cells ? QVariant(row[c]) : QVariant(QMetaType::fromType<QString>()));
             if (!insert.exec())
                 connection.throwError(insert.lastError());
             if (onRowWritten)
                 onRowWritten();
         }
     });
+    return fields;
+}
+
+QVariant WrittenStatisticRows::value(int row, int column) const
+{
+    const QStringList &cells = m_rows[std::size_t(row)];
+    return column < cells.size() && !cells[column].isNull() ? QVariant(cells[column])
+                                                            : QVariant(QMetaType::fromType<QString>());
 }

@@ -2,16 +2,18 @@
 // and the drawings a page shows for a range of the drawings file.
 #pragma once
 
+#include "DataQuery.h"
+
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <QMap>
 #include <QSet>
 
-class DataConnection;
-
 #include <array>
 #include <functional>
+#include <span>
 #include <vector>
 
 struct StatisticPage
@@ -42,6 +44,27 @@ struct StatisticRow
 // stands, before the start too; after the start, the first line labelled
 // `to` ends the range. From = To, or To before From, runs to the end.
 std::vector<StatisticRow> drawingsInRange(const QStringList &lines, const QString &from, const QString &to);
+
+// The numbers at the checked positions of every row of a range, one row
+// after another in one list, each numbers text (trimmed) read once by
+// ParseNumberList, which throws EConvertError for a text it cannot read. A
+// position outside a drawing is passed over, as the measure series do.
+class DrawingsAtPositions
+{
+public:
+    DrawingsAtPositions(const std::vector<StatisticRow> &rows, std::span<const int> positions);
+
+    std::size_t size() const { return m_ends.size(); }
+    std::span<const int> operator[](std::size_t row) const
+    {
+        const std::size_t begin = row == 0 ? 0 : m_ends[row - 1];
+        return std::span<const int>(m_numbers).subspan(begin, m_ends[row] - begin);
+    }
+
+private:
+    std::vector<int> m_numbers;
+    std::vector<std::size_t> m_ends;
+};
 
 // What a page's figures depend on besides its drawings.
 struct StatisticInputs
@@ -76,9 +99,34 @@ StatisticCalculator statisticCalculator(int page);
 // The drawings alone: the label and the numbers text of every row.
 StatisticTable drawingsOnly(const std::vector<StatisticRow> &rows, const StatisticInputs &inputs);
 
+// Makes the page's table, for this connection, a table in memory with the
+// columns of the table in the database file, which it hides from then on.
+// The pages are refilled at every refresh: a refresh never writes to the
+// user's database file, so it never waits for the disk and never puts the
+// user's other tables at risk. The table must be one of the pages'; the file
+// must hold it. Throws Exception.
+void prepareStatisticTable(DataConnection &connection, const QString &table);
+
 // Appends the table's rows to the page's table in one transaction, each row
-// whole (columns beyond a row's cells stay NULL). The table name must be one
-// of the pages'. Throws Exception on failure, and then adds nothing.
-// `onRowWritten`, when given, runs after every row.
-void writeStatisticTable(DataConnection &connection, const QString &table, const StatisticTable &figures,
-                         const std::function<void()> &onRowWritten = {});
+// whole (a null text and the columns beyond a row's cells are NULL). The
+// table name must be one of the pages'. Throws Exception on failure, and then
+// adds nothing. `onRowWritten`, when given, runs after every row. Returns the
+// names of the table's columns.
+QStringList writeStatisticTable(DataConnection &connection, const QString &table, const StatisticTable &figures,
+                                const std::function<void()> &onRowWritten = {});
+
+// The rows of a page's table as the database gives back what
+// writeStatisticTable wrote: a cell's text, NULL for a null text and past a
+// row's cells. The page's query shows them in place of reading them back.
+class WrittenStatisticRows : public DataQuery::Rows
+{
+public:
+    explicit WrittenStatisticRows(std::vector<QStringList> rows)
+        : m_rows(std::move(rows))
+    { }
+    int count() const override { return int(m_rows.size()); }
+    QVariant value(int row, int column) const override;
+
+private:
+    std::vector<QStringList> m_rows;
+};

@@ -93,8 +93,9 @@ private slots:
         QCOMPARE(one.value(21), conditions.value(21)); // no pair of drawings: unchanged
     }
 
-    // The progress window is painted while the command works: its bar at each step.
-    void theProgressWindowIsPaintedAtEveryStep()
+    // The progress window is painted while the command works: empty when it
+    // comes up, after each pause, and full at the end.
+    void theProgressWindowIsPaintedWhileTheCommandWorks()
     {
         start();
         // The values the bar shows when it is painted.
@@ -111,7 +112,10 @@ private slots:
         qApp->installEventFilter(&paints);
         frmMaim->Default1Click();
         qApp->removeEventFilter(&paints);
-        QVERIFY2(paints.values.size() >= 20, qPrintable(QString::number(paints.values.size())));
+        QVERIFY(paints.values.contains(0));
+        QVERIFY(paints.values.contains(23));
+        // The steps after the two pauses are far enough from the last paint to be shown.
+        QVERIFY2(paints.values.size() >= 4, qPrintable(QString::number(paints.values.size())));
     }
 
     // A first load that cannot build the defaults leaves no folder and saves

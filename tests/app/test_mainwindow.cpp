@@ -27,6 +27,7 @@
 #include "generalunit.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLockFile>
 #include <QScopeGuard>
 #include <QScreen>
@@ -34,6 +35,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <memory>
@@ -473,6 +475,70 @@ private slots:
             progress.step();
         QCOMPARE(progress.ProgressBar->value(), 7);
         QCOMPARE(progress.Label->text(), QStringLiteral("Please wait ..."));
+    }
+
+    // However many steps a task has, its bar is painted a bounded number of
+    // times: when a 200th of the range is done and 30 ms have passed since the
+    // last paint, and once more when it is full.
+    void progressBarIsPaintedABoundedNumberOfTimes()
+    {
+        struct Case
+        {
+            const char *name;
+            int maximum;
+            int steps;
+            int pauseUs; // before each step
+            QList<int> painted; // the values painted in turn, when the pace fixes them
+        };
+        const Case cases[] = {
+            {"slow steps: every 200th of the range", 1000, 12, 35000, {0, 1, 6, 11}},
+            {"slow steps, fewer than 200", 3, 3, 35000, {0, 1, 2, 3}},
+            {"quick steps: every 30 ms", 2000, 2000, 100, {}},
+            {"100,000 quick steps", 100000, 100000, 0, {}},
+        };
+        for (const Case &c : cases) {
+            // The bar's value at each paint that shows a new one, and when.
+            struct Paints : QObject
+            {
+                TprogresForm *form = nullptr;
+                QList<int> values;
+                QList<qint64> times;
+                QElapsedTimer clock;
+                bool eventFilter(QObject *watched, QEvent *event) override
+                {
+                    const int value = form->ProgressBar->value();
+                    if (event->type() == QEvent::Paint && watched == form->ProgressBar
+                        && (values.isEmpty() || values.last() != value)) {
+                        values.append(value);
+                        times.append(clock.elapsed());
+                    }
+                    return false;
+                }
+            } paints;
+            TprogresForm progress;
+            paints.form = &progress;
+            paints.clock.start();
+            progress.ProgressBar->installEventFilter(&paints);
+            progress.ProgressBar->setMaximum(c.maximum);
+            progress.show();
+            progress.paintNow();
+            for (int i = 0; i < c.steps; ++i) {
+                if (c.pauseUs)
+                    QThread::usleep(c.pauseUs);
+                progress.step();
+            }
+            QVERIFY2(paints.values.size() <= TprogresForm::MaxPaints + 2, c.name);
+            QCOMPARE(paints.values.first(), 0);
+            if (c.steps == c.maximum)
+                QCOMPARE(paints.values.last(), c.maximum);
+            if (!c.painted.isEmpty())
+                QCOMPARE(paints.values, c.painted);
+            // Up to the full bar, no paint comes sooner than 30 ms after the one before.
+            for (qsizetype i = 1; i + 1 < paints.times.size(); ++i)
+                QVERIFY2(paints.times[i] - paints.times[i - 1] >= TprogresForm::PaintIntervalMs, c.name);
+            if (c.pauseUs == 100)
+                QVERIFY2(paints.values.size() >= 4, c.name);
+        }
     }
 
     // Start-up makes every window of the program, the main window first; the

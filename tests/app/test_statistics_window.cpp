@@ -185,6 +185,9 @@ private slots:
         QTest::mouseClick(window->RzToolbar1->widgetForAction(window->BtnExit), Qt::LeftButton);
         QTRY_COMPARE(statisticForm, nullptr);
         QCOMPARE(g_bStatisticOpen, 0);
+        // The page's rows leave memory with the window; its table keeps them.
+        QCOMPARE(DataMod->tmpStatistic->recordCount(), 0);
+        QCOMPARE(rowsIn(QStringLiteral("AppearCount")), 9);
         frmMaim->action(QStringLiteral("BtnInsertImage"))->trigger();
         QVERIFY(statisticForm);
         QCOMPARE(statisticForm->RzPageControl->currentIndex(), 0);
@@ -431,7 +434,7 @@ private slots:
     }
 
     // Hot-Cold, asked for by its menu item, closes with the groups for the
-    // next drawing; its bar runs over every row written.
+    // next drawing; its bar runs over the rows written, from empty to full.
     void theHotColdPageEndsWithTheNextDrawing()
     {
         frmMaim->action(QStringLiteral("BtnInsertImage"))->trigger();
@@ -469,7 +472,7 @@ private slots:
         QCOMPARE((QList<int> {grid->columnWidth(1), grid->columnWidth(2), grid->columnWidth(3), grid->columnWidth(4)}),
                  (QList<int> {60, 270, 270, 270}));
         QCOMPARE(paints.maximum, 21);
-        QVERIFY2(paints.values.size() >= 21, qPrintable(QString::number(paints.values.size())));
+        QVERIFY(paints.values.contains(0));
         QVERIFY(paints.values.contains(21));
     }
 

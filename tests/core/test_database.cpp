@@ -415,4 +415,44 @@ TEST(DataQueryAppend, AppendsAllRowsOrNone)
     EXPECT_TRUE(thrownMessage([&] { readOnly.appendRows({{QStringLiteral("4")}}); }));
 }
 
+// A query can show rows that the caller keeps in place of reading them back;
+// it reads them through them, and writes nothing back.
+TEST(DataQueryOpenWith, ShowsTheCallersRows)
+{
+    TempFolder folder;
+    const QString db = folder.file(QStringLiteral("Quarvel_data.mdb"));
+    ensureTables(db, {{QStringLiteral("CREATE TABLE t (A TEXT, B TEXT)"), QString()}});
+    DataConnection connection(QStringLiteral("written"));
+    connection.open(db);
+    struct Given : DataQuery::Rows
+    {
+        int count() const override { return 3; }
+        QVariant value(int row, int column) const override { return row * 10 + column; }
+    };
+    DataQuery shown(QStringLiteral("tmpStatistic"), &connection, QStringLiteral("select * from t"));
+    int resets = 0;
+    QObject::connect(&shown, &DataQuery::reset, [&resets] { ++resets; });
+    shown.openWith({QStringLiteral("A"), QStringLiteral("B")}, std::make_shared<Given>());
+    EXPECT_EQ(resets, 1);
+    EXPECT_TRUE(shown.isOpen());
+    EXPECT_EQ(shown.currentRow(), 0);
+    EXPECT_EQ(shown.recordCount(), 3);
+    EXPECT_EQ(shown.value(2, 1).toInt(), 21);
+    EXPECT_EQ(shown.value(1, QStringLiteral("b")).toInt(), 11);
+    // Outside the rows and fields there is nothing.
+    EXPECT_FALSE(shown.value(3, 0).isValid());
+    EXPECT_FALSE(shown.value(0, 2).isValid());
+    shown.last();
+    EXPECT_EQ(shown.currentRow(), 2);
+    EXPECT_FALSE(shown.isEditable());
+    EXPECT_TRUE(thrownMessage([&] { shown.updateRow(0, {{QStringLiteral("A"), QStringLiteral("x")}}); }));
+    EXPECT_TRUE(thrownMessage([&] { shown.appendRows({{QStringLiteral("x")}}); }));
+
+    // Reading the table again drops them.
+    shown.close();
+    shown.open();
+    EXPECT_EQ(shown.recordCount(), 0);
+    EXPECT_TRUE(shown.isEditable());
+}
+
 } // namespace

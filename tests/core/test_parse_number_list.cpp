@@ -37,10 +37,15 @@ class ParseNumberListTest : public testing::TestWithParam<Case>
 TEST_P(ParseNumberListTest, ParsesOrRefusesTheWholeText)
 {
     const Case &c = GetParam();
+    // The same into a vector that held another list.
+    std::vector<int> reused {7, 7, 7};
     if (!c.failingPart) {
         EXPECT_EQ(ParseNumberList(c.text), c.values) << c.text.toStdString();
+        ParseNumberList(QStringView(c.text), reused);
+        EXPECT_EQ(reused, c.values) << c.text.toStdString();
         return;
     }
+    EXPECT_THROW(ParseNumberList(QStringView(c.text), reused), EConvertError) << c.text.toStdString();
     try {
         ParseNumberList(c.text);
         ADD_FAILURE() << "no error for '" << c.text.toStdString() << "'";

@@ -5,6 +5,7 @@
 #include "TestSupport.h"
 #include "U_StatisticPages.h"
 
+#include <QFile>
 #include <QSqlQuery>
 
 #include <gtest/gtest.h>
@@ -110,6 +111,45 @@ TEST(StatisticPages, TheTableIsWrittenWholeAndOnlyAPagesTable)
     EXPECT_THROW(writeStatisticTable(connection, QStringLiteral("Other"), figures), Exception);
     EXPECT_THROW(writeStatisticTable(connection, QStringLiteral("SumA; drop table Other"), figures), Exception);
     ASSERT_TRUE(read.exec(QStringLiteral("select count(*) from Other")));
+}
+
+// What a refresh shows in place of reading the table back is what reading it
+// back gives: texts, empty texts, and NULL for a null text, a missing cell
+// and a column no row fills.
+TEST(StatisticPages, TheWrittenRowsReadAsTheTableGivesThemBack)
+{
+    TempFolder folder;
+    const QString file = folder.file(QStringLiteral("stats.mdb"));
+    QFile(file).open(QIODevice::WriteOnly);
+    DataConnection connection(QStringLiteral("stats"));
+    connection.open(file);
+    QSqlQuery(connection.database())
+        .exec(QStringLiteral("create table Residue (Date TEXT, Numbers TEXT, A TEXT, B TEXT, C TEXT)"));
+
+    StatisticTable figures;
+    figures.rows = {{QStringLiteral("d1"), QStringLiteral("1 2"), QString(), QStringLiteral("3")},
+                    {QStringLiteral("d2"), QString(QLatin1String("")), QStringLiteral("0"), QString(), QString()},
+                    {QStringLiteral("d3")}};
+    const QStringList fields = writeStatisticTable(connection, QStringLiteral("Residue"), figures);
+    EXPECT_EQ(fields,
+              (QStringList {QStringLiteral("Date"), QStringLiteral("Numbers"), QStringLiteral("A"), QStringLiteral("B"),
+                            QStringLiteral("C")}));
+    DataQuery readBack(QStringLiteral("tmpQuery"), &connection, QStringLiteral("select * from Residue"));
+    readBack.open();
+    const WrittenStatisticRows written(figures.rows);
+    ASSERT_EQ(written.count(), readBack.recordCount());
+    for (int row = 0; row < written.count(); ++row) {
+        for (int column = 0; column < int(fields.size()); ++column) {
+            const QVariant shown = written.value(row, column);
+            const QVariant read = readBack.value(row, column);
+            EXPECT_EQ(shown.metaType(), read.metaType()) << row << ' ' << column;
+            EXPECT_EQ(shown.isNull(), read.isNull()) << row << ' ' << column;
+            EXPECT_EQ(shown.toString(), read.toString()) << row << ' ' << column;
+        }
+    }
+    EXPECT_TRUE(written.value(1, 1).toString().isEmpty());
+    EXPECT_FALSE(written.value(1, 1).isNull());
+    EXPECT_TRUE(written.value(0, 2).isNull());
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QScreen>
 
+#include <algorithm>
+
 TprogresForm *progresForm = nullptr;
 
 TprogresForm::TprogresForm(QWidget *owner)
@@ -17,6 +19,7 @@ TprogresForm::TprogresForm(QWidget *owner)
     setWindowModality(Qt::ApplicationModal);
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
+    m_sincePaint.start();
 }
 
 void TprogresForm::paintNow()
@@ -25,10 +28,35 @@ void TprogresForm::paintNow()
     // input waits until the task is done.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     repaint();
+    m_sincePaint.restart();
 }
 
 void TprogresForm::step()
 {
-    ProgressBar->setValue(ProgressBar->value() + 1);
+    advanceTo(m_position + 1);
+}
+
+void TprogresForm::advanceTo(int position)
+{
+    m_position = position;
+    // A paint costs about a millisecond: painted after every one of thousands
+    // of rows, the bar took most of the task's time.
+    if (position >= ProgressBar->maximum()) {
+        if (ProgressBar->value() != ProgressBar->maximum())
+            paintAt(ProgressBar->maximum());
+        return;
+    }
+    if (position >= m_nextPaint && m_sincePaint.elapsed() >= PaintIntervalMs)
+        paintAt(position);
+}
+
+void TprogresForm::paintAt(int position)
+{
+    const qint64 range = qint64(ProgressBar->maximum()) - ProgressBar->minimum();
+    m_nextPaint = int(std::min<qint64>(position + std::max<qint64>(1, range / MaxPaints), ProgressBar->maximum()));
+    // The bar would paint itself at once on its own; the window's paint below covers it.
+    ProgressBar->setUpdatesEnabled(false);
+    ProgressBar->setValue(position);
+    ProgressBar->setUpdatesEnabled(true);
     paintNow();
 }

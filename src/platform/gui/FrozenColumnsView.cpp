@@ -138,13 +138,14 @@ void FrozenColumnsView::syncColumns()
         if (frozen && !hidden && m_frozen->columnWidth(column) != columnWidth(column))
             m_frozen->setColumnWidth(column, columnWidth(column));
     }
-    m_frozen->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
-    m_frozen->verticalHeader()->setMinimumSectionSize(verticalHeader()->minimumSectionSize());
-    const int rows = model() ? model()->rowCount(rootIndex()) : 0;
-    for (int row = 0; row < rows; ++row) {
-        if (m_frozen->rowHeight(row) != rowHeight(row))
-            m_frozen->setRowHeight(row, rowHeight(row));
-    }
+    // Rows come at the default height on both sides, a model reset included;
+    // a row resized here is resized there as it happens. Setting a height
+    // touches every row, so only a changed one is set.
+    QHeaderView *rows = m_frozen->verticalHeader();
+    if (rows->minimumSectionSize() != verticalHeader()->minimumSectionSize())
+        rows->setMinimumSectionSize(verticalHeader()->minimumSectionSize());
+    if (rows->defaultSectionSize() != verticalHeader()->defaultSectionSize())
+        rows->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
     placeFrozenView();
 }
 

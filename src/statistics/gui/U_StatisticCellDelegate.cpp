@@ -29,3 +29,18 @@ void StatisticCellDelegate::initStyleOption(QStyleOptionViewItem *option, const 
         option->palette.setColor(QPalette::HighlightedText, fromWinColor(*color));
     }
 }
+
+QSize StatisticCellDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    // The colours above change no size: the text and the font make it.
+    constexpr qsizetype MaxMeasured = 4096;
+    if (option.font != m_measuredFont || m_measured.size() >= MaxMeasured) {
+        m_measured.clear();
+        m_measuredFont = option.font;
+    }
+    const QString text = index.data(Qt::DisplayRole).toString();
+    auto measured = m_measured.constFind(text);
+    if (measured == m_measured.constEnd())
+        measured = m_measured.insert(text, QStyledItemDelegate::sizeHint(option, index));
+    return *measured;
+}

@@ -4,6 +4,8 @@
 // give whole columns. Everything else is the default painting.
 #pragma once
 
+#include <QFont>
+#include <QHash>
 #include <QMap>
 #include <QStyledItemDelegate>
 
@@ -22,6 +24,11 @@ public:
     const QMap<int, int> &columnColors() const { return m_columnColors; }
     void setColumnColors(const QMap<int, int> &colors) { m_columnColors = colors; }
 
+    // The size of a cell's text: sizing a column to its contents measures a
+    // thousand cells or more, nearly all of them one of a few texts, so each
+    // text is measured once in a font.
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+
 protected:
     void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override;
 
@@ -29,4 +36,6 @@ private:
     int m_page;
     int m_positions;
     QMap<int, int> m_columnColors;
+    mutable QFont m_measuredFont;
+    mutable QHash<QString, QSize> m_measured;
 };

@@ -105,6 +105,9 @@ TstatisticForm::TstatisticForm(const Lottery &lottery, QWidget *owner)
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
+    // The rows of a page shown by an earlier window are no page of this one:
+    // fifteen new grids would lay them all out before the first refresh.
+    DataMod->tmpStatistic->close();
     StatSource = new DataSource(QStringLiteral("DataSource"), DataMod->tmpStatistic, this);
     createToolBar();
     createPages();
@@ -250,8 +253,8 @@ void TstatisticForm::createPages()
         auto *grid = new FrozenColumnsView(sheet);
         // The Hot-Cold and Same-time grids scroll whole.
         grid->setFrozenColumnCount(page == 3 || page == AppearPage ? 0 : 2);
-        if (page != DrawingsPage && page != AppearPage)
-            grid->setItemDelegate(new StatisticCellDelegate(page, m_lottery.positions, grid));
+        // Pages 2 and 13 colour nothing; their delegate only measures.
+        grid->setItemDelegate(new StatisticCellDelegate(page, m_lottery.positions, grid));
         grid->setObjectName(QLatin1String(PageNames[std::size_t(page)].grid));
         grid->setModel(StatSource);
         grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -376,8 +379,10 @@ void TstatisticForm::RefreshPage()
         query->open();
     };
     StatisticTable figures;
+    QStringList fields;
     std::size_t rowsKept = 0; // the drawings a failed refresh leaves on the page
     try {
+        prepareStatisticTable(*query->connection(), g_sStatTable);
         query->close();
         query->setSql(QStringLiteral("delete from ") + table);
         query->execSql();
@@ -405,20 +410,22 @@ void TstatisticForm::RefreshPage()
             } catch (...) { }
             throw;
         }
-        // The bar runs over the rows written, one step and repaint each.
+        // The bar runs over the rows written.
         const ScopedForm<TprogresForm> progress(progresForm, this);
         progress->ProgressBar->setRange(0, int(figures.rows.size()));
         progress->show();
         progress->paintNow();
-        writeStatisticTable(*DataMod->tmpStatistic->connection(), g_sStatTable, figures,
-                            [&progress] { progress->step(); });
+        fields = writeStatisticTable(*query->connection(), g_sStatTable, figures, [&progress] { progress->step(); });
     } catch (...) {
         // The grids show what the table then holds.
         totalLabel->setText(QStringLiteral("Total: %1 Drawings").arg(rowsKept));
         reopen();
         throw;
     }
-    reopen();
+    // The query shows the rows just written, not read back: reading them
+    // back cost as much as writing them.
+    query->setSql(QStringLiteral("select * from ") + table);
+    query->openWith(fields, std::make_shared<WrittenStatisticRows>(std::move(figures.rows)));
     query->first();
     // The reopened query's columns come with the grids' own title size.
     for (QTableView *grid : grids)
@@ -437,33 +444,39 @@ void TstatisticForm::adjustGrid(int page, const StatisticTable &figures)
         if (it.key() >= 0 && it.key() < fields.size())
             StatSource->setDisplayLabel(fields[it.key()], it.value());
     }
-    // A reopened query rebuilds the columns: nothing of an earlier page stays.
-    for (int column = 0; column < model->columnCount(); ++column) {
-        grid->setColumnHidden(column, false);
-        grid->resizeColumnToContents(column);
-    }
-    for (auto it = figures.widths.begin(); it != figures.widths.end(); ++it)
-        grid->setColumnWidth(it.key(), it.value());
-    for (const int column : figures.hidden)
-        grid->setColumnHidden(column, true);
-    if (auto *cells = qobject_cast<StatisticCellDelegate *>(grid->itemDelegate()))
-        cells->setColumnColors(figures.colors);
+    // The columns the page hides and sizes itself.
+    const int columns = model->columnCount();
+    QSet<int> hidden = figures.hidden;
+    QMap<int, int> widths = figures.widths;
     if (page == RangePage) {
-        for (int column = 2; column < model->columnCount(); ++column) {
+        for (int column = 2; column < columns; ++column) {
             if (model->headerData(column, Qt::Horizontal).toString().startsWith(QLatin1String("Tmp")))
-                grid->setColumnHidden(column, true);
+                hidden.insert(column);
         }
     } else if (page == DividedPage) {
         const int divisor = divRzComboBox->currentText().toInt();
-        for (int column = divisor + 3; column <= 12 && column < model->columnCount(); ++column)
-            grid->setColumnHidden(column, true);
+        for (int column = divisor + 3; column <= 12 && column < columns; ++column)
+            hidden.insert(column);
     } else if (page == AppearPage) {
-        grid->setColumnWidth(1, 300);
+        widths.insert(1, 300);
         for (int column = 2; column <= 5; ++column)
-            grid->setColumnWidth(column, 200);
+            widths.insert(column, 200);
         for (int column = 6; column <= 8; ++column)
-            grid->setColumnHidden(column, true);
+            hidden.insert(column);
     }
+    // A reopened query rebuilds the columns: nothing of an earlier page
+    // stays. Sizing a column reads its cells, so only a column shown at the
+    // width of its contents is sized.
+    for (int column = 0; column < columns; ++column) {
+        const bool hide = hidden.contains(column);
+        grid->setColumnHidden(column, hide);
+        if (!hide && !widths.contains(column))
+            grid->resizeColumnToContents(column);
+    }
+    for (auto it = widths.begin(); it != widths.end(); ++it)
+        grid->setColumnWidth(it.key(), it.value());
+    if (auto *cells = qobject_cast<StatisticCellDelegate *>(grid->itemDelegate()))
+        cells->setColumnColors(figures.colors);
 }
 
 void TstatisticForm::fromComboBoxChange()
@@ -506,6 +519,8 @@ void TstatisticForm::closeEvent(QCloseEvent *event)
 void TstatisticForm::FormClose()
 {
     // The window frees itself; whoever keeps it learns so from its destruction.
+    // The page's rows in memory go with it; its table keeps them.
+    DataMod->tmpStatistic->close();
 }
 
 QString TstatisticForm::pageCaption() const

@@ -34,10 +34,6 @@ const QString TotalMessage = QStringLiteral("Total: %1 tickets.");
 
 const QSize DesignedSize(682, 401);
 
-// The bar is painted this many times over a check at most: painting it after
-// every one of a million tickets would take longer than the check.
-constexpr int ProgressPaints = 200;
-
 } // namespace
 
 TcheckForm::TcheckForm(DataQuery *check, DataQuery *tickets, const Lottery &lottery, QWidget *owner)
@@ -188,8 +184,6 @@ void TcheckForm::CheckTickets()
     std::optional<int> kept;
     {
         std::optional<ScopedForm<TprogresForm>> progress;
-        const int paintEvery = std::max(1, m_lottery.ticketCount / ProgressPaints);
-        int nextPaint = 0;
         const auto onStart = [&] {
             progress.emplace(progresForm, this);
             (*progress)->ProgressBar->setRange(0, m_lottery.ticketCount);
@@ -197,13 +191,7 @@ void TcheckForm::CheckTickets()
             (*progress)->paintNow();
             QThread::msleep(200);
         };
-        const auto onTicket = [&](int tickets) {
-            if (tickets < nextPaint)
-                return;
-            nextPaint = tickets + paintEvery;
-            (*progress)->ProgressBar->setValue(std::min(tickets, m_lottery.ticketCount));
-            (*progress)->paintNow();
-        };
+        const auto onTicket = [&](int tickets) { (*progress)->advanceTo(std::min(tickets, m_lottery.ticketCount)); };
         try {
             kept = CheckWinningTickets(*m_check->connection(), m_lottery.ticketsFile, check, onStart, onTicket);
         } catch (...) {

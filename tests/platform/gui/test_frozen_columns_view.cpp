@@ -109,6 +109,18 @@ TEST_F(FrozenColumnsViewTest, TheFirstColumnsStayWhileTheOthersScroll)
     EXPECT_EQ(frozen->horizontalHeader()->font().pointSize(), 30);
     EXPECT_EQ(frozen->horizontalHeader()->height(), view.horizontalHeader()->height());
     EXPECT_EQ(frozen->rowViewportPosition(12), view.rowViewportPosition(12));
+
+    // A row resized here is resized on the frozen side, and stays so on
+    // both sides through a model reset.
+    const int rowHeight = view.rowHeight(3);
+    view.setRowHeight(3, rowHeight + 17);
+    settle();
+    EXPECT_EQ(frozen->rowHeight(3), rowHeight + 17);
+    EXPECT_EQ(frozen->rowViewportPosition(12), view.rowViewportPosition(12));
+    model.reset();
+    settle();
+    EXPECT_EQ(frozen->rowHeight(3), view.rowHeight(3));
+    EXPECT_EQ(frozen->rowViewportPosition(12), view.rowViewportPosition(12));
 }
 
 TEST_F(FrozenColumnsViewTest, FollowsHiddenColumnsAndWidthsAcrossAModelReset)
