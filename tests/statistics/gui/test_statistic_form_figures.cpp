@@ -21,7 +21,7 @@
 
 namespace {
 
-const QString BuiltFolder = QStringLiteral(STELVANE_PROGRAM_DIR "/");
+const QString BuiltFolder = QStringLiteral(STELVANE_PRISTINE_DIR "/");
 const QString ShippedDrawings = QStringLiteral(STELVANE_SOURCE_DIR "/data/drawings/");
 
 // A page's rows as digest input: every cell, NULL told apart from the empty text.
