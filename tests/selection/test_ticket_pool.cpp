@@ -4,6 +4,7 @@
 #include "ProgramFolder.h"
 #include "TestSupport.h"
 #include "U_DataMod.h"
+#include "U_PoolScan.h"
 #include "U_TicketPool.h"
 
 #include <gtest/gtest.h>
@@ -330,6 +331,34 @@ TEST_F(TicketTableTest, CountersCountEveryByteOfLargeFiles)
     EXPECT_EQ(GetTicketCount(pool), tickets);
     EXPECT_EQ(countTicketPool(pool).pages, pages);
     EXPECT_EQ(countTicketPool(pool).tickets, tickets);
+}
+
+// The count a side-by-side run makes of each block: the ticket ends before
+// the first NUL or LF, wherever it stands against the scan's pieces of 32
+// bytes; other low bytes are passed over.
+TEST(PoolScan, TicketEndsAreCountedUpToTheFirstNulOrLf)
+{
+    QByteArray bytes;
+    for (int i = 0; i < 9000; ++i)
+        bytes += "wkw1"[i % 4];
+    const auto plainly = [](const QByteArray &b) {
+        const qsizetype stop = std::min<qsizetype>(b.indexOf('\0') < 0 ? b.size() : b.indexOf('\0'),
+                                                   b.indexOf('\n') < 0 ? b.size() : b.indexOf('\n'));
+        return std::make_pair(qint64(std::count(b.begin(), b.begin() + stop, 'w')), qint64(stop));
+    };
+    // 8160 bytes are the most one lane counts before it is summed.
+    for (const qsizetype at : {0, 1, 31, 32, 33, 127, 128, 8159, 8160, 8999}) {
+        for (const char low : {'\0', '\n', '\t', '\x01'}) {
+            QByteArray b = bytes;
+            b[at] = low;
+            b[at < 8000 ? at + 700 : at - 1] = '\t';
+            const PoolTicketEnds ends = countTicketEndsBeforeStop(b.constData(), b.size());
+            EXPECT_EQ(std::make_pair(ends.ticketEnds, ends.length), plainly(b)) << at << ' ' << int(low);
+        }
+    }
+    const PoolTicketEnds none = countTicketEndsBeforeStop(bytes.constData(), 0);
+    EXPECT_EQ(none.ticketEnds, 0);
+    EXPECT_EQ(none.length, 0);
 }
 
 TEST_F(TicketTableTest, AnUnreadablePoolRaisesEachRoutinesMessage)
