@@ -188,7 +188,7 @@ PoolTicketEnds countTicketEndsBeforeStop(const char *bytes, qint64 n)
     return ends;
 }
 
-const char *skipPages(const char *p, const char *end, qint64 marks)
+const char *passPageMarks(const char *p, const char *end, qint64 &marks)
 {
     if (marks <= 0)
         return p;
@@ -209,5 +209,13 @@ const char *skipPages(const char *p, const char *end, qint64 marks)
             return nullptr;
         }
     }
-    return nullptr;
+    return end;
+}
+
+const char *skipPages(const char *p, const char *end, qint64 marks)
+{
+    if (marks <= 0)
+        return p;
+    const char *after = passPageMarks(p, end, marks);
+    return marks == 0 ? after : nullptr;
 }
