@@ -623,13 +623,38 @@ private:
     RunScratch *m_scratch = nullptr;
 };
 
-void addBits(std::vector<qint64> &hits, const std::uint64_t *bits, qint64 times)
+// The hits of every filter from hit words, each counted some times. By each
+// byte of the words, how often each of its 256 values came: a word costs
+// eight additions however many of its bits are set.
+class HitSums
 {
-    for (std::size_t word = 0; word * 64 < hits.size(); ++word) {
-        for (std::uint64_t b = bits[word]; b; b &= b - 1)
-            hits[word * 64 + std::size_t(std::countr_zero(b))] += times;
+public:
+    explicit HitSums(std::size_t filters)
+        : m_filters(filters)
+        , m_byByte((filters + 7) / 8)
+    { }
+
+    void add(const std::uint64_t *bits, qint64 times)
+    {
+        for (std::size_t b = 0; b < m_byByte.size(); ++b)
+            m_byByte[b][(bits[b / 8] >> (8 * (b % 8))) & 0xFF] += times;
     }
-}
+
+    void addTo(std::vector<qint64> &hits) const
+    {
+        for (std::size_t b = 0; b < m_byByte.size(); ++b) {
+            for (unsigned value = 1; value < 256; ++value) {
+                const qint64 times = m_byByte[b][value];
+                for (unsigned bit = 0; times && bit < 8 && b * 8 + bit < m_filters; ++bit)
+                    hits[b * 8 + bit] += ((value >> bit) & 1) ? times : 0;
+            }
+        }
+    }
+
+private:
+    std::size_t m_filters;
+    std::vector<std::array<qint64, 256>> m_byByte;
+};
 
 // Takes the judges' counts of every value judged in the run, which leaves
 // them at zero for the next, and forgets the verdicts. With hits, adds up
@@ -637,6 +662,7 @@ void addBits(std::vector<qint64> &hits, const std::uint64_t *bits, qint64 times)
 // judged directly.
 void settle(VerdictCache &cache, std::span<Tally *const> tallies, std::vector<qint64> *hits)
 {
+    HitSums sums(hits ? hits->size() : 0);
     for (int count = 0; count <= VerdictCache::MaxNumbers; ++count) {
         const VerdictCache::Table *table = cache.existingTable(count);
         if (!table)
@@ -646,18 +672,19 @@ void settle(VerdictCache &cache, std::span<Tally *const> tallies, std::vector<qi
             for (Tally *tally : tallies)
                 times += tally->take(count, digits);
             if (hits && times > 0)
-                addBits(*hits, table->hitsOf(digits), times);
+                sums.add(table->hitsOf(digits), times);
         }
         if (hits) {
             for (const Tally *tally : tallies) {
                 for (const Tally::Overflow &overflow : tally->overflow) {
                     if (overflow.count == count)
-                        addBits(*hits, table->hitsOf(overflow.digits), overflow.times);
+                        sums.add(table->hitsOf(overflow.digits), overflow.times);
                 }
             }
         }
     }
     if (hits) {
+        sums.addTo(*hits);
         for (const Tally *tally : tallies) {
             for (std::size_t f = 0; f < hits->size(); ++f)
                 (*hits)[f] += tally->directHits[f];
@@ -671,30 +698,42 @@ int toInt(qint64 count)
     return int(std::min<qint64>(count, std::numeric_limits<int>::max()));
 }
 
-// The run's own choice on a big pool: a stretch side by side, then as long a
-// stretch on one thread, each timed, then the rest of the pool the faster
-// way. The verdict cache fills as the pool is read, so the stretch on one
-// thread, coming second, has the lighter work: side by side must win
-// against that.
+// The run's own choice on a big pool. A stretch on one thread first: where
+// the rest of the pool would take one thread less than worthSeconds at its
+// pace, threads cannot save enough to pay for trying them. Otherwise a
+// stretch side by side and then as long a stretch on one thread, each timed,
+// and the rest of the pool the faster way. The verdict cache fills as the
+// pool is read, so the stretch on one thread, coming later, has the lighter
+// work: side by side must win against that.
 Stretch tryOutSideBySide(TicketPoolBlocks &blocks, std::vector<BlockJudge> &judges, TicketPoolWriter &out, Block &block,
-                         qint64 stretchBlocks)
+                         qint64 stretchBlocks, double worthSeconds)
 {
     using Clock = std::chrono::steady_clock;
-    const auto seconds = [](Clock::duration d) { return std::chrono::duration<double>(d).count(); };
+    const auto seconds
+        = [](Clock::time_point from, Clock::time_point to) { return std::chrono::duration<double>(to - from).count(); };
+    const qint64 all = std::numeric_limits<qint64>::max();
     Stretch total;
     const Clock::time_point start = Clock::now();
-    add(total, SideBySide(blocks, judges, out).run(stretchBlocks));
-    const Clock::time_point between = Clock::now();
+    add(total, judgeInOrder(blocks, judges.front(), out, block, stretchBlocks));
+    const Clock::time_point first = Clock::now();
     if (total.ended)
         return total;
-    const Stretch sideBySide = total;
+    const qint64 rest = std::max<qint64>(blocks.size() - total.bytes, 0);
+    if (total.bytes <= 0 || seconds(start, first) * double(rest) / double(total.bytes) < worthSeconds) {
+        add(total, judgeInOrder(blocks, judges.front(), out, block, all));
+        return total;
+    }
+    const Stretch sideBySide = SideBySide(blocks, judges, out).run(stretchBlocks);
+    const Clock::time_point between = Clock::now();
+    add(total, sideBySide);
+    if (total.ended)
+        return total;
     const Stretch single = judgeInOrder(blocks, judges.front(), out, block, stretchBlocks);
     const Clock::time_point end = Clock::now();
     add(total, single);
     if (total.ended)
         return total;
-    const qint64 all = std::numeric_limits<qint64>::max();
-    if (sideBySidePays(seconds(between - start), sideBySide.bytes, seconds(end - between), single.bytes))
+    if (sideBySidePays(seconds(first, between), sideBySide.bytes, seconds(between, end), single.bytes))
         add(total, SideBySide(blocks, judges, out).run(all));
     else
         add(total, judgeInOrder(blocks, judges.front(), out, block, all));
@@ -753,13 +792,15 @@ FilteringOutcome FilterTicketPool(const QString &poolFile, const std::vector<int
     // reading and the judging.
     const qint64 blockBytes = parallelism.blockBytes > 0 ? parallelism.blockBytes : TicketPoolBlocks::DefaultBlockBytes;
     TicketPoolBlocks blocks(poolFile, QStringLiteral("Read File Error!"), blockBytes);
-    const FilteringPlan plan = planFiltering(parallelism, blocks.size(), int(std::thread::hardware_concurrency()));
+    // Asking the system costs a look into its files: once is enough.
+    static const int hardwareThreads = int(std::thread::hardware_concurrency());
+    const FilteringPlan plan = planFiltering(parallelism, blocks.size(), hardwareThreads);
     const int judging = plan.threads < 3 ? 1 : plan.threads - 2;
     TicketPoolWriter out(poolFile);
 
     const FilterProgram program(filters, lottery, rule);
     const ScratchLease scratch;
-    scratch->cache.begin(program);
+    scratch->cache.begin(program, judging > 1);
     while (scratch->tallies.size() < std::size_t(judging))
         scratch->tallies.push_back(std::make_unique<Tally>());
     std::vector<Tally *> tallies;
@@ -780,8 +821,9 @@ FilteringOutcome FilterTicketPool(const QString &poolFile, const std::vector<int
     else if (!plan.tryOut)
         stretch = SideBySide(blocks, judges, out).run(all);
     else
-        stretch = tryOutSideBySide(blocks, judges, out, scratch->block,
-                                   std::max<qint64>(2 * judging, blocks.size() / blockBytes / 16));
+        stretch = tryOutSideBySide(
+            blocks, judges, out, scratch->block, std::max<qint64>(2 * judging, blocks.size() / blockBytes / 16),
+            parallelism.parallelFromSeconds >= 0 ? parallelism.parallelFromSeconds : DefaultParallelFromSeconds);
     std::vector<qint64> hits(filters.size(), 0);
     clear.dismiss();
     settle(scratch->cache, tallies, &hits);

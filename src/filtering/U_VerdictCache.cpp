@@ -8,9 +8,10 @@ VerdictCache::Table::Table(std::uint32_t values)
     , m_judged(std::make_unique_for_overwrite<std::uint32_t[]>(values))
 { }
 
-void VerdictCache::Table::begin(const FilterProgram &program)
+void VerdictCache::Table::begin(const FilterProgram &program, bool shared)
 {
     m_program = &program;
+    m_shared = shared;
     m_words = program.hitWords();
     if (m_words > m_capacityWords) {
         // Untouched until a value is judged, so a pool of few values pays
@@ -29,9 +30,19 @@ void VerdictCache::Table::forget() noexcept
 
 bool VerdictCache::Table::judge(std::uint32_t digits, std::span<const int> ticket) noexcept
 {
+    std::uint64_t *hits = m_hits.get() + std::size_t(digits) * std::size_t(m_words);
+    if (!m_shared) {
+        // Alone, the value is known to be unjudged: no other thread to wait for.
+        const bool passed = m_program->judge(ticket, hits);
+        const std::uint32_t judged = m_judgedCount.load(std::memory_order_relaxed);
+        m_judged[judged] = digits;
+        m_judgedCount.store(judged + 1, std::memory_order_relaxed);
+        m_states[digits].store(passed ? Passed : Failed, std::memory_order_relaxed);
+        return passed;
+    }
     std::uint8_t state = Unknown;
     if (m_states[digits].compare_exchange_strong(state, Judging, std::memory_order_acquire)) {
-        const bool passed = m_program->judge(ticket, m_hits.get() + std::size_t(digits) * std::size_t(m_words));
+        const bool passed = m_program->judge(ticket, hits);
         // Each value is judged once a run, so the list cannot overflow.
         m_judged[m_judgedCount.fetch_add(1, std::memory_order_relaxed)] = digits;
         m_states[digits].store(passed ? Passed : Failed, std::memory_order_release);
@@ -51,10 +62,11 @@ VerdictCache::VerdictCache(const FilterProgram &program)
     begin(program);
 }
 
-void VerdictCache::begin(const FilterProgram &program)
+void VerdictCache::begin(const FilterProgram &program, bool shared)
 {
     const std::lock_guard lock(m_lock);
     m_program = &program;
+    m_shared = shared;
     m_used.fill(false);
 }
 
@@ -75,7 +87,7 @@ VerdictCache::Table &VerdictCache::table(int count)
     if (!table)
         table = std::make_unique<Table>(valuesOf(count));
     if (!m_used[std::size_t(count)]) {
-        table->begin(*m_program);
+        table->begin(*m_program, m_shared);
         m_used[std::size_t(count)] = true;
     }
     return *table;

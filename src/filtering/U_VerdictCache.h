@@ -82,10 +82,11 @@ public:
         enum State : std::uint8_t { Unknown, Judging, Passed, Failed };
 
         bool judge(std::uint32_t digits, std::span<const int> ticket) noexcept;
-        void begin(const FilterProgram &program);
+        void begin(const FilterProgram &program, bool shared);
         void forget() noexcept;
 
         const FilterProgram *m_program = nullptr;
+        bool m_shared = true; // by several threads
         std::uint32_t m_values;
         int m_words = 0;
         int m_capacityWords = 0;
@@ -103,8 +104,9 @@ public:
     VerdictCache(const VerdictCache &) = delete;
     VerdictCache &operator=(const VerdictCache &) = delete;
 
-    // Starts a run of the program on tables that hold no verdict.
-    void begin(const FilterProgram &program);
+    // Starts a run of the program on tables that hold no verdict; unless
+    // shared, one thread alone asks the cache during the run.
+    void begin(const FilterProgram &program, bool shared = true);
     // Forgets the verdicts of the run, once no thread asks any more.
     void forget() noexcept;
 
@@ -117,6 +119,7 @@ public:
 
 private:
     const FilterProgram *m_program = nullptr;
+    bool m_shared = true;
     mutable std::mutex m_lock;
     std::array<std::unique_ptr<Table>, MaxNumbers + 1> m_tables;
     std::array<bool, MaxNumbers + 1> m_used {};

@@ -383,13 +383,15 @@ const char *const EvenHits = "0 2 4 6 8 10 12 14 16 18 20 22 24 26 28 30 32 34 3
 
 // The last two: the run's own choice, and that choice made to try side by
 // side against one thread on every pool, whichever way the trial goes.
-const std::vector<FilteringParallelism> Spreads = {{1, 0}, {1, 64}, {4, 64}, {4, 1000}, {0, 0}, {0, 64, 1, 4}};
+const FilteringParallelism TryOut {
+    .threads = 0, .blockBytes = 64, .parallelFromBytes = 1, .parallelFromSeconds = 0, .maxThreads = 4};
+const std::vector<FilteringParallelism> Spreads = {{1, 0}, {1, 64}, {4, 64}, {4, 1000}, {0, 0}, TryOut};
 
 std::string describeSpread(FilteringParallelism spread)
 {
     return "threads " + std::to_string(spread.threads) + ", blockBytes " + std::to_string(spread.blockBytes)
-        + ", parallelFromBytes " + std::to_string(spread.parallelFromBytes) + ", maxThreads "
-        + std::to_string(spread.maxThreads);
+        + ", parallelFromBytes " + std::to_string(spread.parallelFromBytes) + ", parallelFromSeconds "
+        + std::to_string(spread.parallelFromSeconds) + ", maxThreads " + std::to_string(spread.maxThreads);
 }
 
 std::string escaped(const QByteArray &bytes, qsizetype from, qsizetype to)
@@ -748,13 +750,15 @@ TEST_F(FilteringDifferential, AnAbortMidwayLeavesEachTicketItsOldMarkOrItsVerdic
         FilteringParallelism spread;
         std::chrono::microseconds wait;
     };
-    const std::vector<Attempt> attempts = {{{1, 0}, std::chrono::microseconds(0)},
-                                           {{1, 0}, std::chrono::microseconds(3000)},
-                                           {{1, 64}, std::chrono::microseconds(1000)},
-                                           {{4, 64}, std::chrono::microseconds(1000)},
-                                           {{4, 1000}, std::chrono::microseconds(3000)},
-                                           {{0, 0}, std::chrono::microseconds(10000)},
-                                           {{0, 1000, 1, 4}, std::chrono::microseconds(2000)}};
+    const std::vector<Attempt> attempts
+        = {{{1, 0}, std::chrono::microseconds(0)},
+           {{1, 0}, std::chrono::microseconds(3000)},
+           {{1, 64}, std::chrono::microseconds(1000)},
+           {{4, 64}, std::chrono::microseconds(1000)},
+           {{4, 1000}, std::chrono::microseconds(3000)},
+           {{0, 0}, std::chrono::microseconds(10000)},
+           {{.threads = 0, .blockBytes = 1000, .parallelFromBytes = 1, .parallelFromSeconds = 0, .maxThreads = 4},
+            std::chrono::microseconds(2000)}};
     for (const Attempt &attempt : attempts) {
         const std::string context = "pool '" + std::string(recipe.name) + "' (seed " + std::to_string(recipe.seed)
             + "), " + describeSpread(attempt.spread) + ", flag set after " + std::to_string(attempt.wait.count())
