@@ -3,8 +3,11 @@
 // benchmark named X_Baseline of the same arguments in the same run. With
 // repetitions (--benchmark_repetitions=N) each line gives the median ratio
 // and the minimum, median and maximum time of both over the N runs. A
-// workload whose arguments end in threads:0, the program's own choice of
-// threads, is also set against the same workload with threads:1.
+// benchmark that measures a ratio itself, between two ways taken by turns in
+// each iteration, reports it as the counter "ratio" with a label that says
+// against what; its median is printed too. Repetitions of all benchmarks are
+// interleaved at random unless the command line says otherwise, so that a
+// workload and its baseline meet the same load of a busy machine.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -18,6 +21,8 @@
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
+    using Key = std::pair<std::string, std::string>; // function name, arguments
+
     void ReportRuns(const std::vector<Run> &runs) override
     {
         ConsoleReporter::ReportRuns(runs);
@@ -26,7 +31,12 @@ public:
                 m_errors.push_back(run.benchmark_name() + ": " + run.error_message);
             if (run.error_occurred || run.run_type != Run::RT_Iteration)
                 continue;
-            m_times[{run.run_name.function_name, run.run_name.args}].push_back(run.GetAdjustedRealTime());
+            const Key key {run.run_name.function_name, run.run_name.args};
+            if (const auto ratio = run.counters.find("ratio"); ratio != run.counters.end()) {
+                m_ownRatios[key].push_back(ratio->second.value);
+                m_ownLabels[key] = run.report_label;
+            }
+            m_times[key].push_back(run.GetAdjustedRealTime());
             m_units[run.run_name.function_name] = benchmark::GetTimeUnitString(run.time_unit);
         }
     }
@@ -43,15 +53,11 @@ public:
                 continue;
             printRatio(key, times, baseline->first, baseline->second, baseline->first.first);
         }
-        static const std::string defaultThreads = "threads:0";
-        for (auto &[key, times] : m_times) {
-            const std::string &args = key.second;
-            if (key.first.ends_with(suffix) || args.size() < defaultThreads.size()
-                || args.compare(args.size() - defaultThreads.size(), defaultThreads.size(), defaultThreads) != 0)
-                continue;
-            const std::pair<std::string, std::string> one {key.first, args.substr(0, args.size() - 1) + "1"};
-            if (auto oneThread = m_times.find(one); oneThread != m_times.end())
-                printRatio(key, times, one, oneThread->second, "threads:1");
+        for (auto &[key, ratios] : m_ownRatios) {
+            const Spread r = spread(ratios);
+            const std::string name = key.second.empty() ? key.first : key.first + "/" + key.second;
+            std::printf("ratio %-44s %6.2fx %s  (%.3g/%.3g/%.3g, min/median/max of %zu)\n", name.c_str(), r.median,
+                        m_ownLabels[key].c_str(), r.min, r.median, r.max, ratios.size());
         }
         if (!m_errors.empty()) {
             std::printf("\nWRONG RESULTS:\n");
@@ -64,8 +70,6 @@ public:
     bool failed() const { return !m_errors.empty(); }
 
 private:
-    using Key = std::pair<std::string, std::string>;
-
     void printRatio(const Key &key, const std::vector<double> &times, const Key &baseKey,
                     const std::vector<double> &baseTimes, const std::string &against)
     {
@@ -101,15 +105,28 @@ private:
     // By function name and arguments: a workload meets its baseline of the same arguments.
     std::map<Key, std::vector<double>> m_times;
     std::map<std::string, std::string> m_units;
+    std::map<Key, std::vector<double>> m_ownRatios;
+    std::map<Key, std::string> m_ownLabels;
     std::vector<std::string> m_errors;
 };
+
+inline int runBenchmarks(int argc, char **argv)
+{
+    // Interleaved by default; a flag given later on the command line wins.
+    std::vector<char *> args(argv, argv + argc);
+    static char interleaved[] = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + (argc > 0 ? 1 : 0), interleaved);
+    int count = int(args.size());
+    args.push_back(nullptr);
+    benchmark::Initialize(&count, args.data());
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return reporter.failed() ? 1 : 0;
+}
 
 #define STELVANE_BENCHMARK_MAIN()                                                                                      \
     int main(int argc, char **argv)                                                                                    \
     {                                                                                                                  \
-        benchmark::Initialize(&argc, argv);                                                                            \
-        RatioReporter reporter;                                                                                        \
-        benchmark::RunSpecifiedBenchmarks(&reporter);                                                                  \
-        benchmark::Shutdown();                                                                                         \
-        return reporter.failed() ? 1 : 0;                                                                              \
+        return runBenchmarks(argc, argv);                                                                              \
     }

@@ -3,8 +3,8 @@
 // evaluator and all at once by the compiled program, and whole runs over
 // pools of 10,000 and 1,200,000 tickets. The evaluations are set against one
 // pass that sums each ticket's numbers, the runs against a plain copy of the
-// pool file, in the same run; every run's result is held to the plain
-// evaluator's.
+// pool file and the program's choice of threads against one thread, each
+// pair timed by turns; every run's result is held to the plain evaluator's.
 
 #include "FileUtil.h"
 #include "FilterFixtures.h"
@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <string>
@@ -205,6 +206,16 @@ QByteArray readAll(const QString &fileName)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+double secondsOf(const auto &work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// A run against the plain copy that puts the pool back before it, timed in
+// the same iteration so that both meet the same load of the machine: the
+// time is the run's, the counter "ratio" its total over the copies'.
 void run(benchmark::State &state, const std::vector<TFilters_Structure> &filters)
 {
     Pool &p = pool(state);
@@ -213,15 +224,20 @@ void run(benchmark::State &state, const std::vector<TFilters_Structure> &filters
     const FilteringParallelism parallelism {int(state.range(2)), 0};
     std::vector<TFilters_Structure> snapshot;
     FilteringOutcome outcome;
+    double runs = 0;
+    double copies = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        bench::copyPlainly(p.master, p.pool);
+        copies += secondsOf([&] { bench::copyPlainly(p.master, p.pool); });
         snapshot = filters;
-        state.ResumeTiming();
-        outcome = FilterTicketPool(p.pool, {MatchAll}, snapshot, lottery(), noAbort, parallelism);
+        const double seconds = secondsOf(
+            [&] { outcome = FilterTicketPool(p.pool, {MatchAll}, snapshot, lottery(), noAbort, parallelism); });
+        runs += seconds;
+        state.SetIterationTime(seconds);
     }
     if (const std::string wrong = disagreement(want, readAll(p.pool), outcome, snapshot); !wrong.empty())
         state.SkipWithError(wrong.c_str());
+    state.counters["ratio"] = copies > 0 ? runs / copies : 0;
+    state.SetLabel("of a plain copy");
     state.counters["tickets/s"]
         = benchmark::Counter(double(state.range(0)), benchmark::Counter::kIsIterationInvariantRate);
 }
@@ -236,6 +252,54 @@ void RunAllFilters(benchmark::State &state)
     run(state, allFilters());
 }
 
+// The program's own choice of threads against one thread, taken by turns in
+// each iteration so that both meet the same load of the machine. The time
+// is the program's; the counter "ratio" is its total over one thread's.
+void againstOneThread(benchmark::State &state, const std::vector<TFilters_Structure> &filters)
+{
+    Pool &p = pool(state);
+    const reference::Run &want = expected(state, filters);
+    const std::atomic<bool> noAbort {false};
+    std::vector<TFilters_Structure> snapshot;
+    FilteringOutcome outcome;
+    const auto timedRun = [&](int threads) {
+        bench::copyPlainly(p.master, p.pool);
+        snapshot = filters;
+        return secondsOf([&] {
+            outcome = FilterTicketPool(p.pool, {MatchAll}, snapshot, lottery(), noAbort, {threads, 0});
+        });
+    };
+    double own = 0;
+    double one = 0;
+    bool ownFirst = true;
+    for (auto _ : state) {
+        double seconds = 0;
+        if (ownFirst) {
+            own += seconds = timedRun(0);
+            one += timedRun(1);
+        } else {
+            one += timedRun(1);
+            own += seconds = timedRun(0);
+        }
+        ownFirst = !ownFirst;
+        state.SetIterationTime(seconds);
+    }
+    if (const std::string wrong = disagreement(want, readAll(p.pool), outcome, snapshot); !wrong.empty())
+        state.SkipWithError(wrong.c_str());
+    state.counters["ratio"] = one > 0 ? own / one : 0;
+    state.SetLabel("of one thread");
+}
+
+void RunBaseFiltersAgainstOneThread(benchmark::State &state)
+{
+    againstOneThread(state, baseFilters());
+}
+
+void RunAllFiltersAgainstOneThread(benchmark::State &state)
+{
+    againstOneThread(state, allFilters());
+}
+
 // The plainest code that moves the same bytes: read() and write() through
 // one buffer into a file of the same size.
 void CopyPool(benchmark::State &state)
@@ -245,16 +309,6 @@ void CopyPool(benchmark::State &state)
         bench::copyPlainly(p.master, p.copy);
     if (readAll(p.copy) != p.bytes)
         state.SkipWithError("the copy differs from the pool");
-}
-
-void RunBaseFilters_Baseline(benchmark::State &state)
-{
-    CopyPool(state);
-}
-
-void RunAllFilters_Baseline(benchmark::State &state)
-{
-    CopyPool(state);
 }
 
 // A run replaces the pool the way the program replaces user data, through a
@@ -282,6 +336,16 @@ void runs(benchmark::internal::Benchmark *b)
     b->ArgNames({"tickets", "numbers", "threads"});
     b->ArgsProduct({{10000, 1200000}, {4, 5}, {1, 0}});
     b->Repetitions(5);
+    b->UseManualTime();
+    b->Unit(benchmark::kMillisecond);
+}
+
+void pairs(benchmark::internal::Benchmark *b)
+{
+    b->ArgNames({"tickets", "numbers"});
+    b->ArgsProduct({{10000, 1200000}, {4, 5}});
+    b->Repetitions(5);
+    b->UseManualTime();
     b->Unit(benchmark::kMillisecond);
 }
 
@@ -302,9 +366,9 @@ BENCHMARK(JudgeBaseFilters_Baseline)->Unit(benchmark::kMillisecond);
 BENCHMARK(JudgeAllFilters)->Unit(benchmark::kMillisecond);
 BENCHMARK(JudgeAllFilters_Baseline)->Unit(benchmark::kMillisecond);
 BENCHMARK(RunBaseFilters)->Apply(runs);
-BENCHMARK(RunBaseFilters_Baseline)->Apply(runs);
 BENCHMARK(RunAllFilters)->Apply(runs);
-BENCHMARK(RunAllFilters_Baseline)->Apply(runs);
+BENCHMARK(RunBaseFiltersAgainstOneThread)->Apply(pairs);
+BENCHMARK(RunAllFiltersAgainstOneThread)->Apply(pairs);
 BENCHMARK(CopyPoolAtomically)->Apply(copies);
 BENCHMARK(CopyPoolAtomically_Baseline)->Apply(copies);
 

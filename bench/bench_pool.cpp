@@ -1,10 +1,10 @@
 // The ticket pool on a generated pool of 1,200,000 four-digit tickets: the
 // page and ticket counters and the loader of the last page against a count
-// of page marks by read() and memchr over the same file, the rewrites against
-// a plain read() and write() copy of it, and the generator of all 10,000
-// four-digit tickets. Each checks what it made. The pool and its copies lie
-// on tmpfs where there is one; the page loader's database lies on the disk,
-// as the program's does, and in memory.
+// of page marks by read() and memchr over the same file (the loader's timed
+// by turns with it), the rewrites against a plain read() and write() copy of
+// it, and the generator of all 10,000 four-digit tickets. Each checks what it
+// made. The pool and its copies lie on tmpfs where there is one; the page
+// loader's database lies on the disk, as the program's does, and in memory.
 
 #include "DataQuery.h"
 #include "FileUtil.h"
@@ -22,6 +22,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <memory>
 #include <random>
 #include <string>
@@ -129,22 +130,38 @@ void PageAndTicketCountInOneReading(benchmark::State &state)
                 .c_str());
 }
 
+// The last page loaded against a count of the pool's page marks by read()
+// and memchr, timed by turns in each iteration so that both meet the same
+// load of the machine: the time is the loader's, the counter "ratio" its
+// total over the counts'.
 void loadLastPage(benchmark::State &state, TicketTable &table)
 {
+    using Clock = std::chrono::steady_clock;
     const int lastPage = GetTicketPageCount(fixture().master);
+    double loads = 0;
+    double counts = 0;
+    long marks = 0;
     for (auto _ : state) {
-        state.PauseTiming();
         table.query.setSql(QStringLiteral("delete from Tickets"));
         table.query.execSql();
-        state.ResumeTiming();
+        const Clock::time_point start = Clock::now();
+        marks = bench::countByReading(fixture().master, 'p');
+        const Clock::time_point between = Clock::now();
         LoadTicketPage(lastPage, &table.query, fixture().master, QStringLiteral("Tickets"));
+        const Clock::time_point end = Clock::now();
+        counts += std::chrono::duration<double>(between - start).count();
+        const double seconds = std::chrono::duration<double>(end - between).count();
+        loads += seconds;
+        state.SetIterationTime(seconds);
     }
     const DataQuery &rows = table.query;
     state.counters["rows"] = rows.recordCount();
+    state.counters["ratio"] = counts > 0 ? loads / counts : 0;
+    state.SetLabel("of a read() and memchr count");
     std::vector<PageRow> loaded;
     for (int r = 0; r < rows.recordCount(); ++r)
         loaded.push_back({rows.value(r, 0).toString(), rows.value(r, 1).toString(), rows.value(r, 2).toString()});
-    if (loaded != fixture().lastPage)
+    if (loaded != fixture().lastPage || marks != PoolPages)
         state.SkipWithError("the rows loaded are not the pool's last page");
 }
 
@@ -216,13 +233,8 @@ BENCHMARK(CountPageMarksByReading)
     ->Name("PageAndTicketCountInOneReading_Baseline")
     ->Repetitions(5)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(LoadLastPage)->Repetitions(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(CountPageMarksByReading)->Name("LoadLastPage_Baseline")->Repetitions(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(LoadLastPageDatabaseOnDisk)->Repetitions(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(CountPageMarksByReading)
-    ->Name("LoadLastPageDatabaseOnDisk_Baseline")
-    ->Repetitions(5)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadLastPage)->Repetitions(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadLastPageDatabaseOnDisk)->Repetitions(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(DeleteFailedTickets)->Repetitions(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(CopyPool)->Name("DeleteFailedTickets_Baseline")->Repetitions(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(SortNumbers)->Repetitions(5)->Unit(benchmark::kMillisecond);

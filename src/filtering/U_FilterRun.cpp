@@ -706,7 +706,7 @@ int toInt(qint64 count)
 // pool is read, so the stretch on one thread, coming later, has the lighter
 // work: side by side must win against that.
 Stretch tryOutSideBySide(TicketPoolBlocks &blocks, std::vector<BlockJudge> &judges, TicketPoolWriter &out, Block &block,
-                         qint64 stretchBlocks, double worthSeconds)
+                         VerdictCache &cache, qint64 stretchBlocks, double worthSeconds)
 {
     using Clock = std::chrono::steady_clock;
     const auto seconds
@@ -723,8 +723,10 @@ Stretch tryOutSideBySide(TicketPoolBlocks &blocks, std::vector<BlockJudge> &judg
         add(total, judgeInOrder(blocks, judges.front(), out, block, all));
         return total;
     }
+    cache.share(judges.size() > 1);
     const Stretch sideBySide = SideBySide(blocks, judges, out).run(stretchBlocks);
     const Clock::time_point between = Clock::now();
+    cache.share(false);
     add(total, sideBySide);
     if (total.ended)
         return total;
@@ -733,9 +735,10 @@ Stretch tryOutSideBySide(TicketPoolBlocks &blocks, std::vector<BlockJudge> &judg
     add(total, single);
     if (total.ended)
         return total;
-    if (sideBySidePays(seconds(first, between), sideBySide.bytes, seconds(between, end), single.bytes))
+    if (sideBySidePays(seconds(first, between), sideBySide.bytes, seconds(between, end), single.bytes)) {
+        cache.share(judges.size() > 1);
         add(total, SideBySide(blocks, judges, out).run(all));
-    else
+    } else
         add(total, judgeInOrder(blocks, judges.front(), out, block, all));
     return total;
 }
@@ -800,7 +803,8 @@ FilteringOutcome FilterTicketPool(const QString &poolFile, const std::vector<int
 
     const FilterProgram program(filters, lottery, rule);
     const ScratchLease scratch;
-    scratch->cache.begin(program, judging > 1);
+    // Alone until side by side starts.
+    scratch->cache.begin(program, plan.threads >= 3 && !plan.tryOut && judging > 1);
     while (scratch->tallies.size() < std::size_t(judging))
         scratch->tallies.push_back(std::make_unique<Tally>());
     std::vector<Tally *> tallies;
@@ -821,9 +825,10 @@ FilteringOutcome FilterTicketPool(const QString &poolFile, const std::vector<int
     else if (!plan.tryOut)
         stretch = SideBySide(blocks, judges, out).run(all);
     else
-        stretch = tryOutSideBySide(
-            blocks, judges, out, scratch->block, std::max<qint64>(2 * judging, blocks.size() / blockBytes / 16),
-            parallelism.parallelFromSeconds >= 0 ? parallelism.parallelFromSeconds : DefaultParallelFromSeconds);
+        stretch = tryOutSideBySide(blocks, judges, out, scratch->block, scratch->cache,
+                                   std::max<qint64>(2 * judging, blocks.size() / blockBytes / 16),
+                                   parallelism.parallelFromSeconds >= 0 ? parallelism.parallelFromSeconds
+                                                                        : DefaultParallelFromSeconds);
     std::vector<qint64> hits(filters.size(), 0);
     clear.dismiss();
     settle(scratch->cache, tallies, &hits);

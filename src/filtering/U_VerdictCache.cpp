@@ -70,6 +70,16 @@ void VerdictCache::begin(const FilterProgram &program, bool shared)
     m_used.fill(false);
 }
 
+void VerdictCache::share(bool shared)
+{
+    const std::lock_guard lock(m_lock);
+    m_shared = shared;
+    for (std::size_t count = 0; count < m_tables.size(); ++count) {
+        if (m_used[count])
+            m_tables[count]->m_shared = shared;
+    }
+}
+
 void VerdictCache::forget() noexcept
 {
     const std::lock_guard lock(m_lock);

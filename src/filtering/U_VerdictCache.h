@@ -107,6 +107,8 @@ public:
     // Starts a run of the program on tables that hold no verdict; unless
     // shared, one thread alone asks the cache during the run.
     void begin(const FilterProgram &program, bool shared = true);
+    // From now on several threads ask, or one alone; while no thread asks.
+    void share(bool shared);
     // Forgets the verdicts of the run, once no thread asks any more.
     void forget() noexcept;
 
