@@ -393,8 +393,58 @@ std::uint32_t featureValues(Feature feature, int count)
     return 1;
 }
 
-// The feature of count digits d, as a number below featureValues.
-std::uint32_t featureOf(Feature feature, const int *d, int count)
+// Puts a and b in order without a branch: the digits are random, and a
+// branch on them would be mispredicted half of the time.
+inline void order(int &a, int &b)
+{
+    // The difference when b is the smaller, else 0; digits cannot overflow.
+    const int difference = b - a;
+    const int swap = difference & (difference >> 31);
+    a += swap;
+    b -= swap;
+}
+
+// Sorts count digits: the common counts by sorting networks in registers.
+void sortDigits(int *s, int count)
+{
+    switch (count) {
+    case 0:
+    case 1:
+        return;
+    case 2:
+        order(s[0], s[1]);
+        return;
+    case 3: {
+        int a = s[0], b = s[1], c = s[2];
+        order(a, b), order(b, c), order(a, b);
+        s[0] = a, s[1] = b, s[2] = c;
+        return;
+    }
+    case 4: {
+        int a = s[0], b = s[1], c = s[2], d = s[3];
+        order(a, b), order(c, d), order(a, c), order(b, d), order(b, c);
+        s[0] = a, s[1] = b, s[2] = c, s[3] = d;
+        return;
+    }
+    case 5: {
+        int a = s[0], b = s[1], c = s[2], d = s[3], e = s[4];
+        order(a, b), order(d, e), order(c, e), order(c, d), order(b, e);
+        order(a, d), order(a, c), order(b, d), order(b, c);
+        s[0] = a, s[1] = b, s[2] = c, s[3] = d, s[4] = e;
+        return;
+    }
+    default:
+        for (int i = 1; i < count; ++i) {
+            for (int j = i; j > 0; --j)
+                order(s[j - 1], s[j]);
+        }
+        return;
+    }
+}
+
+// The feature of count digits d, as a number below featureValues; the
+// digits may be left in another order.
+std::uint32_t featureOf(Feature feature, int *d, int count)
 {
     std::uint32_t key = 0;
     switch (feature) {
@@ -405,15 +455,9 @@ std::uint32_t featureOf(Feature feature, const int *d, int count)
     case Feature::Multiset: {
         // The rank of the sorted digits among all sorted lists of as many:
         // s0 <= s1 <= ... stand for the rising c_i = s_i + i.
-        std::array<int, MaxFeatureNumbers> sorted;
-        for (int i = 0; i < count; ++i) {
-            int j = i;
-            for (; j > 0 && sorted[std::size_t(j - 1)] > d[i]; --j)
-                sorted[std::size_t(j)] = sorted[std::size_t(j - 1)];
-            sorted[std::size_t(j)] = d[i];
-        }
+        sortDigits(d, count);
         for (int i = 0; i < count; ++i)
-            key += Binomials[std::size_t(sorted[std::size_t(i)] + i)][std::size_t(i + 1)];
+            key += Binomials[std::size_t(d[i] + i)][std::size_t(i + 1)];
         return key;
     }
     case Feature::Links:
@@ -423,8 +467,10 @@ std::uint32_t featureOf(Feature feature, const int *d, int count)
             key |= std::uint32_t(d[i] & 1) << (count - 1 + i);
         return key;
     case Feature::Distances:
-        for (int i = count - 2; i >= 0; --i)
-            key = key * 10 + std::uint32_t(d[i] > d[i + 1] ? d[i] - d[i + 1] : d[i + 1] - d[i]);
+        for (int i = count - 2; i >= 0; --i) {
+            const int difference = d[i] - d[i + 1];
+            key = key * 10 + std::uint32_t((difference ^ (difference >> 31)) - (difference >> 31));
+        }
         return key;
     }
     return key;
@@ -541,19 +587,32 @@ public:
         return feature == m_feature && positions == m_positions;
     }
     void add(const Step *step) { m_steps.push_back(step); }
+    const std::vector<int> &positions() const { return m_positions; }
 
-    // Sets the hit bits of the group's filters for a ticket of digits.
-    void judge(std::span<const int> ticket, std::uint64_t *hits) const noexcept
+    // The numbers of a ticket at the positions, in their order; count beyond
+    // MaxFeatureNumbers where they do not all fit.
+    static void project(std::span<const int> ticket, const std::vector<int> &positions,
+                        std::array<int, MaxFeatureNumbers> &digits, int &count)
     {
-        std::array<int, MaxFeatureNumbers> digits;
-        int count = 0;
-        for (const int p : m_positions) {
+        count = 0;
+        for (const int p : positions) {
             if (p < 1 || std::size_t(p) > ticket.size())
                 continue;
-            if (count == MaxFeatureNumbers || (m_feature == Feature::Distances && count == 5))
-                return judgeEach(ticket, hits);
+            if (count == MaxFeatureNumbers) {
+                ++count;
+                return;
+            }
             digits[std::size_t(count++)] = ticket[std::size_t(p) - 1];
         }
+    }
+
+    // Sets the hit bits of the group's filters for a ticket of digits whose
+    // numbers at the positions project() gave.
+    void judge(std::span<const int> ticket, std::array<int, MaxFeatureNumbers> digits, int count,
+               std::uint64_t *hits) const noexcept
+    {
+        if (count > MaxFeatureNumbers || (m_feature == Feature::Distances && count > 5))
+            return judgeEach(ticket, hits);
         Table *table = tableOf(int(ticket.size()), count);
         if (!table)
             return judgeEach(ticket, hits);
@@ -598,22 +657,27 @@ private:
     }
 
     // The table for tickets of numbers numbers, made on first use; nullptr
-    // where it would be too big to pay.
-    Table *tableOf(int numbers, int count) const
+    // when it cannot be made, and the filters are then judged one by one.
+    Table *tableOf(int numbers, int count) const noexcept
     {
         Table *table = m_tables[std::size_t(numbers)].load(std::memory_order_acquire);
         if (table)
             return table;
-        const std::lock_guard lock(m_making);
-        table = m_tables[std::size_t(numbers)].load(std::memory_order_relaxed);
-        if (!table) {
-            const std::uint32_t values = featureValues(m_feature, count);
-            auto made = std::make_unique<Table>();
-            made->states = std::make_unique<std::atomic<std::uint8_t>[]>(values);
-            made->bits = std::make_unique_for_overwrite<std::uint64_t[]>(std::size_t(values) * std::size_t(m_words));
-            table = made.get();
-            m_owned.push_back(std::move(made));
-            m_tables[std::size_t(numbers)].store(table, std::memory_order_release);
+        try {
+            const std::lock_guard lock(m_making);
+            table = m_tables[std::size_t(numbers)].load(std::memory_order_relaxed);
+            if (!table) {
+                const std::uint32_t values = featureValues(m_feature, count);
+                auto made = std::make_unique<Table>();
+                made->states = std::make_unique<std::atomic<std::uint8_t>[]>(values);
+                made->bits
+                    = std::make_unique_for_overwrite<std::uint64_t[]>(std::size_t(values) * std::size_t(m_words));
+                m_owned.push_back(std::move(made));
+                table = m_owned.back().get();
+                m_tables[std::size_t(numbers)].store(table, std::memory_order_release);
+            }
+        } catch (...) {
+            return nullptr;
         }
         return table;
     }
@@ -648,6 +712,10 @@ FilterProgram::FilterProgram(std::span<const TFilters_Structure> filters, const 
         const Step &step = m_steps[s];
         Feature feature;
         std::vector<int> positions;
+        if (step.test == testPlace && step.place >= 0) {
+            m_places.push_back(&step);
+            continue;
+        }
         if (!featureOf(*records[s], step, feature, positions)) {
             m_direct.push_back(&step);
             continue;
@@ -660,6 +728,10 @@ FilterProgram::FilterProgram(std::span<const TFilters_Structure> filters, const 
         }
         (*group)->add(&step);
     }
+    std::stable_sort(m_groups.begin(), m_groups.end(),
+                     [](const std::unique_ptr<Group> &a, const std::unique_ptr<Group> &b) {
+                         return a->positions() < b->positions();
+                     });
 }
 
 FilterProgram::~FilterProgram() = default;
@@ -683,14 +755,29 @@ bool FilterProgram::judge(std::span<const int> ticket, std::uint64_t *hits) cons
 bool FilterProgram::judgeDigits(std::span<const int> ticket, std::uint64_t *hits) const noexcept
 {
     std::fill(hits, hits + m_hitWords, 0);
-    for (const std::unique_ptr<Group> &group : m_groups)
-        group->judge(ticket, hits);
+    // The groups stand by their positions: those of one positions list share
+    // the numbers taken there.
+    std::array<int, MaxFeatureNumbers> digits;
+    int count = 0;
+    const std::vector<int> *taken = nullptr;
+    for (const std::unique_ptr<Group> &group : m_groups) {
+        if (!taken || group->positions() != *taken) {
+            taken = &group->positions();
+            Group::project(ticket, *taken, digits, count);
+        }
+        group->judge(ticket, digits, count, hits);
+    }
+    for (const Step *step : m_places) {
+        const std::size_t place = std::size_t(step->place);
+        if ((place < ticket.size() && step->allowed.contains(ticket[place])) == step->hold)
+            hits[step->filter / 64] |= std::uint64_t(1) << (step->filter % 64);
+    }
     for (const Step *step : m_direct) {
         if (meets(*step, ticket) == step->hold)
             hits[step->filter / 64] |= std::uint64_t(1) << (step->filter % 64);
     }
-    int count = 0;
+    int hitCount = 0;
     for (int w = 0; w < m_hitWords; ++w)
-        count += measure::bitCount(hits[w]);
-    return m_ruleAllows[std::size_t(count)];
+        hitCount += measure::bitCount(hits[w]);
+    return m_ruleAllows[std::size_t(hitCount)];
 }

@@ -68,6 +68,7 @@ private:
 
     std::vector<Step> m_steps;
     std::vector<std::unique_ptr<Group>> m_groups; // the steps judged by a feature
+    std::vector<const Step *> m_places; // the place kinds, on tickets of digits
     std::vector<const Step *> m_direct; // the others, on tickets of digits
     std::vector<bool> m_ruleAllows; // by number of hits
     int m_filterCount = 0;

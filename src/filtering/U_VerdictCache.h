@@ -54,7 +54,7 @@ public:
         explicit Table(std::uint32_t values);
 
         // Whether the ticket of those digits passes the run's rule. Several
-        // threads may ask at once.
+        // threads may ask at once while the cache is shared.
         bool passes(std::uint32_t digits, std::span<const int> ticket) noexcept
         {
             const std::uint8_t state = m_states[digits].load(std::memory_order_acquire);
