@@ -170,6 +170,14 @@ TEST_F(FilteringRunTest, AFailedWriteLeavesTheOldPool)
     }
     EXPECT_EQ(dir.read(QStringLiteral("Tickets.Txt")), pool);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList {QStringLiteral("Tickets.Txt")});
+
+    // The failed run had judged its tickets: the next counts only its own.
+    std::vector<TFilters_Structure> again = {oddCount({4})};
+    const FilteringOutcome outcome = FilterTicketPool(dir.file(QStringLiteral("Tickets.Txt")), {MatchAll}, again,
+                                                      LotteryParameters {4, 9, {}}, abort);
+    EXPECT_EQ(outcome.tickets, 20000);
+    EXPECT_EQ(outcome.failed, 0);
+    EXPECT_EQ(again[0].HitCount, 20000);
 }
 
 TEST(FilteringPlan, ThreadsFollowThePoolAndTheProcessor)
