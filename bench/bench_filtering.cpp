@@ -300,15 +300,21 @@ void RunAllFiltersAgainstOneThread(benchmark::State &state)
     againstOneThread(state, allFilters());
 }
 
+// Copies the pool to a file of its own, and checks the copy.
+template<typename Copy> void copyPool(benchmark::State &state, Copy &&copy)
+{
+    Pool &p = pool(state);
+    for (auto _ : state)
+        copy(p.master, p.copy);
+    if (readAll(p.copy) != p.bytes)
+        state.SkipWithError("the copy differs from the pool");
+}
+
 // The plainest code that moves the same bytes: read() and write() through
 // one buffer into a file of the same size.
 void CopyPool(benchmark::State &state)
 {
-    Pool &p = pool(state);
-    for (auto _ : state)
-        bench::copyPlainly(p.master, p.copy);
-    if (readAll(p.copy) != p.bytes)
-        state.SkipWithError("the copy differs from the pool");
+    copyPool(state, bench::copyPlainly);
 }
 
 // A run replaces the pool the way the program replaces user data, through a
@@ -316,11 +322,8 @@ void CopyPool(benchmark::State &state)
 // costs over the plain copy.
 void CopyPoolAtomically(benchmark::State &state)
 {
-    Pool &p = pool(state);
-    for (auto _ : state)
-        FileUtil::copyFileAtomically(p.master, p.copy);
-    if (readAll(p.copy) != p.bytes)
-        state.SkipWithError("the copy differs from the pool");
+    copyPool(state,
+             [](const QString &source, const QString &target) { return FileUtil::copyFileAtomically(source, target); });
 }
 
 void CopyPoolAtomically_Baseline(benchmark::State &state)

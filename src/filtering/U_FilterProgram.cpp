@@ -480,61 +480,19 @@ std::uint32_t featureOf(Feature feature, int *d, int count)
 // at; none for a filter judged on the ticket itself.
 bool featureOf(const TFilters_Structure &filter, const Step &step, Feature &feature, std::vector<int> &positions)
 {
-    switch (filter.Tag) {
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-    case 5:
-    case 6:
-    case 7:
-    case 8:
-    case 9:
-    case 14:
-    case 15:
-    case 16:
-    case 20:
-    case 21:
-    case 45:
-        feature = Feature::Multiset;
-        break;
-    case 10:
-    case 11:
-    case 12:
-    case 13:
+    // The runs, the neighbours' distances, the group, contain and locked
+    // kinds, and the counts, sums and spreads (history and places aside).
+    const int tag = filter.Tag;
+    if ((tag >= 10 && tag <= 13) || tag == 24)
         feature = Feature::Links;
-        break;
-    case 17:
-    case 18:
-    case 19:
+    else if (tag >= 17 && tag <= 19)
         feature = Feature::Distances;
-        break;
-    case 22:
-    case 23:
-        feature = Feature::Multiset;
-        break;
-    case 24:
-        feature = Feature::Links;
-        break;
-    case 25:
-    case 26:
-    case 27:
-    case 28:
-    case 29:
-    case 30:
-    case 31:
-    case 32:
-    case 33:
-    case 34:
-    case 35:
-    case 36:
-    case 37:
-    case 39:
+    else if (tag >= 25 && tag <= 39 && tag != 38)
         feature = Feature::Set;
-        break;
-    default:
+    else if ((tag >= 1 && tag <= 23) || tag == 45)
+        feature = Feature::Multiset;
+    else
         return false;
-    }
     if (filter.Tag <= 21 || filter.Tag == 45) {
         if (!step.measure)
             return false;
