@@ -2,20 +2,26 @@
 // (four digits and a bonus number), one filter at a time by the plain
 // evaluator and all at once by the compiled program, and whole runs over
 // pools of 10,000 and 1,200,000 tickets. The evaluations are set against one
-// pass that sums each ticket's numbers, the runs against copying the pool
-// file, in the same run.
+// pass that sums each ticket's numbers, the runs against a plain copy of the
+// pool file and the program's choice of threads against one thread, each
+// pair timed by turns; every run's result is held to the plain evaluator's.
 
 #include "FileUtil.h"
 #include "FilterFixtures.h"
 #include "PoolFolder.h"
 #include "RatioReporter.h"
+#include "ReferenceFilteringRun.h"
 #include "U_FilterProgram.h"
 #include "U_ThreadFiltering.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
+#include <chrono>
 #include <map>
 #include <memory>
+#include <string>
+#include <tuple>
 
 namespace {
 
@@ -122,9 +128,11 @@ struct Pool
     QString master = dir.filePath(QStringLiteral("master.Txt"));
     QString pool = dir.filePath(QStringLiteral("Tickets.Txt"));
     QString copy = dir.filePath(QStringLiteral("copy.Txt"));
+    QByteArray bytes;
     Pool(int tickets, int numbers)
+        : bytes(bench::poolBytes(bench::tickets(tickets, numbers)))
     {
-        FileUtil::writeFileAtomically(master, bench::poolBytes(bench::tickets(tickets, numbers)));
+        FileUtil::writeFileAtomically(master, bytes);
     }
 };
 
@@ -138,58 +146,216 @@ Pool &pool(const benchmark::State &state)
     return *p;
 }
 
-void run(benchmark::State &state, std::vector<TFilters_Structure> filters)
+const LotteryParameters &lottery()
+{
+    static const LotteryParameters pick4 {4, 9, {1, 2, 3, 4}};
+    return pick4;
+}
+
+const std::vector<TFilters_Structure> &baseFilters()
+{
+    static const std::vector<TFilters_Structure> filters = bench::baseFilters();
+    return filters;
+}
+
+const std::vector<TFilters_Structure> &allFilters()
+{
+    static const std::vector<TFilters_Structure> filters = [] {
+        std::vector<TFilters_Structure> all = bench::baseFilters();
+        for (TFilters_Structure &filter : bench::complexFilters())
+            all.push_back(std::move(filter));
+        return all;
+    }();
+    return filters;
+}
+
+// What the plain evaluator makes of a pool, worked out once per pool and
+// filter set: every run of them must leave exactly this.
+const reference::Run &expected(const benchmark::State &state, const std::vector<TFilters_Structure> &filters)
+{
+    static std::map<std::tuple<int, int, const void *>, reference::Run> runs;
+    const auto key = std::make_tuple(int(state.range(0)), int(state.range(1)), static_cast<const void *>(&filters));
+    auto found = runs.find(key);
+    if (found == runs.end())
+        found = runs.emplace(key, reference::filteringRun(pool(state).bytes, {MatchAll}, filters, lottery(), false))
+                    .first;
+    return found->second;
+}
+
+// Empty when the run left what the reference leaves, else what differs.
+std::string disagreement(const reference::Run &want, const QByteArray &pool, const FilteringOutcome &outcome,
+                         const std::vector<TFilters_Structure> &filters)
+{
+    if (pool != want.pool)
+        return "the rewritten pool differs from the plain evaluator's";
+    if (outcome.tickets != want.outcome.tickets || outcome.failed != want.outcome.failed || outcome.aborted)
+        return "tickets " + std::to_string(outcome.tickets) + ", failed " + std::to_string(outcome.failed)
+            + "; the plain evaluator's: tickets " + std::to_string(want.outcome.tickets) + ", failed "
+            + std::to_string(want.outcome.failed);
+    for (std::size_t f = 0; f < filters.size(); ++f) {
+        if (filters[f].HitCount != want.hitCounts[f])
+            return "filter " + std::to_string(f) + " hit " + std::to_string(filters[f].HitCount)
+                + " tickets; the plain evaluator's " + std::to_string(want.hitCounts[f]);
+    }
+    return {};
+}
+
+QByteArray readAll(const QString &fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+double secondsOf(const auto &work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// A run against the plain copy that puts the pool back before it, timed in
+// the same iteration so that both meet the same load of the machine: the
+// time is the run's, the counter "ratio" its total over the copies'.
+void run(benchmark::State &state, const std::vector<TFilters_Structure> &filters)
 {
     Pool &p = pool(state);
+    const reference::Run &want = expected(state, filters);
     const std::atomic<bool> noAbort {false};
     const FilteringParallelism parallelism {int(state.range(2)), 0};
+    std::vector<TFilters_Structure> snapshot;
+    FilteringOutcome outcome;
+    double runs = 0;
+    double copies = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        FileUtil::copyFileAtomically(p.master, p.pool);
-        std::vector<TFilters_Structure> snapshot = filters;
-        state.ResumeTiming();
-        FilterTicketPool(p.pool, {MatchAll}, snapshot, LotteryParameters {4, 9, {1, 2, 3, 4}}, noAbort, parallelism);
+        copies += secondsOf([&] { bench::copyPlainly(p.master, p.pool); });
+        snapshot = filters;
+        const double seconds = secondsOf(
+            [&] { outcome = FilterTicketPool(p.pool, {MatchAll}, snapshot, lottery(), noAbort, parallelism); });
+        runs += seconds;
+        state.SetIterationTime(seconds);
     }
+    if (const std::string wrong = disagreement(want, readAll(p.pool), outcome, snapshot); !wrong.empty())
+        state.SkipWithError(wrong.c_str());
+    state.counters["ratio"] = copies > 0 ? runs / copies : 0;
+    state.SetLabel("of a plain copy");
     state.counters["tickets/s"]
         = benchmark::Counter(double(state.range(0)), benchmark::Counter::kIsIterationInvariantRate);
 }
 
 void RunBaseFilters(benchmark::State &state)
 {
-    run(state, bench::baseFilters());
+    run(state, baseFilters());
 }
 
 void RunAllFilters(benchmark::State &state)
 {
-    std::vector<TFilters_Structure> all = bench::baseFilters();
-    for (TFilters_Structure &filter : bench::complexFilters())
-        all.push_back(std::move(filter));
-    run(state, all);
+    run(state, allFilters());
 }
 
-void CopyPool(benchmark::State &state)
+// The program's own choice of threads against one thread, taken by turns in
+// each iteration so that both meet the same load of the machine. The time
+// is the program's; the counter "ratio" is its total over one thread's.
+void againstOneThread(benchmark::State &state, const std::vector<TFilters_Structure> &filters)
+{
+    Pool &p = pool(state);
+    const reference::Run &want = expected(state, filters);
+    const std::atomic<bool> noAbort {false};
+    std::vector<TFilters_Structure> snapshot;
+    FilteringOutcome outcome;
+    const auto timedRun = [&](int threads) {
+        bench::copyPlainly(p.master, p.pool);
+        snapshot = filters;
+        return secondsOf([&] {
+            outcome = FilterTicketPool(p.pool, {MatchAll}, snapshot, lottery(), noAbort, {threads, 0});
+        });
+    };
+    double own = 0;
+    double one = 0;
+    bool ownFirst = true;
+    for (auto _ : state) {
+        double seconds = 0;
+        if (ownFirst) {
+            own += seconds = timedRun(0);
+            one += timedRun(1);
+        } else {
+            one += timedRun(1);
+            own += seconds = timedRun(0);
+        }
+        ownFirst = !ownFirst;
+        state.SetIterationTime(seconds);
+    }
+    if (const std::string wrong = disagreement(want, readAll(p.pool), outcome, snapshot); !wrong.empty())
+        state.SkipWithError(wrong.c_str());
+    state.counters["ratio"] = one > 0 ? own / one : 0;
+    state.SetLabel("of one thread");
+}
+
+void RunBaseFiltersAgainstOneThread(benchmark::State &state)
+{
+    againstOneThread(state, baseFilters());
+}
+
+void RunAllFiltersAgainstOneThread(benchmark::State &state)
+{
+    againstOneThread(state, allFilters());
+}
+
+// Copies the pool to a file of its own, and checks the copy.
+template<typename Copy> void copyPool(benchmark::State &state, Copy &&copy)
 {
     Pool &p = pool(state);
     for (auto _ : state)
-        FileUtil::copyFileAtomically(p.master, p.copy);
+        copy(p.master, p.copy);
+    if (readAll(p.copy) != p.bytes)
+        state.SkipWithError("the copy differs from the pool");
 }
 
-void RunBaseFilters_Baseline(benchmark::State &state)
+// The plainest code that moves the same bytes: read() and write() through
+// one buffer into a file of the same size.
+void CopyPool(benchmark::State &state)
+{
+    copyPool(state, bench::copyPlainly);
+}
+
+// A run replaces the pool the way the program replaces user data, through a
+// new file that is synced and renamed into place; this is what that way
+// costs over the plain copy.
+void CopyPoolAtomically(benchmark::State &state)
+{
+    copyPool(state,
+             [](const QString &source, const QString &target) { return FileUtil::copyFileAtomically(source, target); });
+}
+
+void CopyPoolAtomically_Baseline(benchmark::State &state)
 {
     CopyPool(state);
 }
 
-void RunAllFilters_Baseline(benchmark::State &state)
-{
-    CopyPool(state);
-}
-
-// Pools of 10,000 and 1,200,000 tickets of four digits, and of four digits and
-// a bonus number, judged on one thread and on as many as the machine has.
+// Pools of 10,000 tickets, the most a Pick 4 pool holds, and of 1,200,000,
+// of four digits and of four digits and a bonus number, judged on one thread
+// and with the program's own choice (threads 0).
 void runs(benchmark::internal::Benchmark *b)
 {
     b->ArgNames({"tickets", "numbers", "threads"});
     b->ArgsProduct({{10000, 1200000}, {4, 5}, {1, 0}});
+    b->Repetitions(5);
+    b->UseManualTime();
+    b->Unit(benchmark::kMillisecond);
+}
+
+void pairs(benchmark::internal::Benchmark *b)
+{
+    b->ArgNames({"tickets", "numbers"});
+    b->ArgsProduct({{10000, 1200000}, {4, 5}});
+    b->Repetitions(5);
+    b->UseManualTime();
+    b->Unit(benchmark::kMillisecond);
+}
+
+void copies(benchmark::internal::Benchmark *b)
+{
+    b->ArgNames({"tickets", "numbers"});
+    b->ArgsProduct({{10000, 1200000}, {4, 5}});
     b->Repetitions(5);
     b->Unit(benchmark::kMillisecond);
 }
@@ -203,9 +369,11 @@ BENCHMARK(JudgeBaseFilters_Baseline)->Unit(benchmark::kMillisecond);
 BENCHMARK(JudgeAllFilters)->Unit(benchmark::kMillisecond);
 BENCHMARK(JudgeAllFilters_Baseline)->Unit(benchmark::kMillisecond);
 BENCHMARK(RunBaseFilters)->Apply(runs);
-BENCHMARK(RunBaseFilters_Baseline)->Apply(runs);
 BENCHMARK(RunAllFilters)->Apply(runs);
-BENCHMARK(RunAllFilters_Baseline)->Apply(runs);
+BENCHMARK(RunBaseFiltersAgainstOneThread)->Apply(pairs);
+BENCHMARK(RunAllFiltersAgainstOneThread)->Apply(pairs);
+BENCHMARK(CopyPoolAtomically)->Apply(copies);
+BENCHMARK(CopyPoolAtomically_Baseline)->Apply(copies);
 
 } // namespace
 

@@ -9,6 +9,7 @@
 #include "U_filters.h"
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -33,6 +34,12 @@ private:
     std::vector<int> m_high;
 };
 
+// On tickets of up to five numbers from 0 to 9 (nearly every ticket of a
+// pick game), filters whose verdict depends on one feature of the numbers at
+// their positions are judged by that feature: the set of those numbers, their
+// multiset, the steps between neighbours, or the distances between them. A
+// feature takes far fewer values than the tickets, and each value is judged
+// once per run for all the filters that share it.
 class FilterProgram
 {
 public:
@@ -54,9 +61,15 @@ public:
     bool judge(std::span<const int> ticket, std::uint64_t *hits) const noexcept;
 
     struct Step;
+    class Group;
 
 private:
+    bool judgeDigits(std::span<const int> ticket, std::uint64_t *hits) const noexcept;
+
     std::vector<Step> m_steps;
+    std::vector<std::unique_ptr<Group>> m_groups; // the steps judged by a feature
+    std::vector<const Step *> m_places; // the place kinds, on tickets of digits
+    std::vector<const Step *> m_direct; // the others, on tickets of digits
     std::vector<bool> m_ruleAllows; // by number of hits
     int m_filterCount = 0;
     int m_hitWords = 0;

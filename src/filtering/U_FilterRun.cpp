@@ -11,14 +11,19 @@
 #include "U_VerdictCache.h"
 #include "generalunit.h"
 
+#include <QScopeGuard>
+
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <chrono>
 #include <condition_variable>
 #include <cstring>
 #include <deque>
 #include <limits>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <thread>
 
 namespace {
@@ -57,14 +62,11 @@ private:
     std::size_t m_used = 0;
 };
 
-// What a thread gathers over the blocks it judges, added up at the end.
+// What a thread gathers over the blocks it judges, added up at the end. Kept
+// from run to run with its counts at zero: a run clears only the values it
+// met.
 struct Tally
 {
-    explicit Tally(int filters)
-        : directHits(std::size_t(filters), 0)
-        , hits(std::size_t(filters) / 64 + 1)
-    { }
-
     // By count of numbers and then by digits, the verdict the thread had from
     // the cache (0 before it asked, else Passed or Failed) and, above it, how
     // often it judged that value: one small place to look at per ticket, so
@@ -76,6 +78,8 @@ struct Tally
     static constexpr Seen Verdict = 3;
     static constexpr Seen Once = 4;
     std::array<std::unique_ptr<Seen[]>, VerdictCache::MaxNumbers + 1> seen;
+    // This run's: the counts and the table of a count of numbers met, else null.
+    std::array<Seen *, VerdictCache::MaxNumbers + 1> counts {};
     std::array<VerdictCache::Table *, VerdictCache::MaxNumbers + 1> tables {};
     // What the counts above cannot hold (a value judged 16,384 times).
     struct Overflow
@@ -89,14 +93,33 @@ struct Tally
     std::vector<qint64> directHits;
     std::vector<std::uint64_t> hits; // a direct ticket's bits
 
-    Seen *seenOf(int count, VerdictCache &cache)
+    void begin(int filters)
     {
-        std::unique_ptr<Seen[]> &counts = seen[std::size_t(count)];
-        if (!counts) {
-            counts = std::make_unique<Seen[]>(VerdictCache::valuesOf(count));
-            tables[std::size_t(count)] = &cache.table(count);
-        }
-        return counts.get();
+        counts.fill(nullptr);
+        tables.fill(nullptr);
+        overflow.clear();
+        directHits.assign(std::size_t(filters), 0);
+        hits.assign(std::size_t(filters) / 64 + 1, 0);
+    }
+
+    Seen *countsOf(int count, VerdictCache &cache)
+    {
+        std::unique_ptr<Seen[]> &all = seen[std::size_t(count)];
+        if (!all)
+            all = std::make_unique<Seen[]>(VerdictCache::valuesOf(count));
+        tables[std::size_t(count)] = &cache.table(count);
+        return counts[std::size_t(count)] = all.get();
+    }
+
+    // How often the value was judged, set back to none for the next run.
+    qint64 take(int count, std::uint32_t digits)
+    {
+        Seen *const c = counts[std::size_t(count)];
+        if (!c)
+            return 0;
+        const qint64 times = c[digits] / Once;
+        c[digits] = 0;
+        return times;
     }
 };
 
@@ -312,9 +335,9 @@ private:
     {
         bool passed = passedBefore;
         if (counted()) {
-            Tally::Seen *counts = m_tally.seen[std::size_t(count)].get();
+            Tally::Seen *counts = m_tally.counts[std::size_t(count)];
             if (!counts)
-                counts = m_tally.seenOf(count, m_cache);
+                counts = m_tally.countsOf(count, m_cache);
             Tally::Seen seen = counts[digits];
             if (!(seen & Tally::Verdict))
                 seen |= m_tally.tables[std::size_t(count)]->passes(digits, numbers()) ? Tally::Passed : Tally::Failed;
@@ -338,21 +361,6 @@ private:
     std::vector<int> m_ticket; // any other's
 };
 
-int threadCount(const FilteringParallelism &parallelism)
-{
-    const int wanted = parallelism.threads > 0 ? parallelism.threads : int(std::thread::hardware_concurrency());
-    return std::clamp(wanted, 1, MaxThreads);
-}
-
-// Where the reading of [begin, end) stops: at the first NUL or LF, else end.
-const char *readingEnd(const char *begin, const char *end)
-{
-    const std::size_t size = std::size_t(end - begin);
-    const auto *nul = static_cast<const char *>(std::memchr(begin, '\0', size));
-    const auto *lf = static_cast<const char *>(std::memchr(begin, '\n', nul ? std::size_t(nul - begin) : size));
-    return lf ? lf : nul ? nul : end;
-}
-
 // A block of the pool on its way through a run: read, judged, written.
 struct Block
 {
@@ -366,6 +374,14 @@ struct Block
     State state = State::Free;
 };
 
+// What a stretch of blocks came to.
+struct Stretch
+{
+    BlockResult result;
+    qint64 bytes = 0; // read
+    bool ended = false; // the pool's last block was read, or its reading stopped
+};
+
 void add(BlockResult &total, const BlockResult &block)
 {
     total.tickets += block.tickets;
@@ -373,20 +389,33 @@ void add(BlockResult &total, const BlockResult &block)
     total.aborted |= block.aborted;
 }
 
-// One block after another on the calling thread.
-BlockResult judgeInOrder(TicketPoolBlocks &blocks, BlockJudge &judge, TicketPoolWriter &out)
+void add(Stretch &total, const Stretch &stretch)
 {
-    BlockResult total;
-    Block block;
-    while (blocks.next(block.in)) {
+    add(total.result, stretch.result);
+    total.bytes += stretch.bytes;
+    total.ended = stretch.ended;
+}
+
+// Up to maxBlocks blocks, one after another on the calling thread.
+Stretch judgeInOrder(TicketPoolBlocks &blocks, BlockJudge &judge, TicketPoolWriter &out, Block &block, qint64 maxBlocks)
+{
+    Stretch stretch;
+    for (qint64 n = 0; n < maxBlocks; ++n) {
+        if (!blocks.next(block.in)) {
+            stretch.ended = true;
+            break;
+        }
+        stretch.bytes += block.in.size();
         const int onPage = out.ticketsOnPage();
         const BlockResult result = judge.judge(block.in.data(), block.in.data() + block.in.size(), onPage, block.out);
         out.writeFormattedTickets(result.bytes, int((onPage + result.tickets) % TicketPool::TicketsPerPage));
-        add(total, result);
-        if (result.reachedStop)
+        add(stretch.result, result);
+        if (result.reachedStop) {
+            stretch.ended = true;
             break;
+        }
     }
-    return total;
+    return stretch;
 }
 
 // Blocks judged side by side. A reader thread reads the blocks in order and
@@ -404,8 +433,10 @@ public:
         , m_ring(judges.size() * 2 + 2)
     { }
 
-    BlockResult run()
+    // Up to maxBlocks blocks; the threads are over when it returns.
+    Stretch run(qint64 maxBlocks)
     {
+        m_maxBlocks = maxBlocks;
         std::vector<std::thread> threads;
         try {
             threads.emplace_back([this] { guarded([this] { readBlocks(); }); });
@@ -453,7 +484,7 @@ private:
 
     void readBlocks()
     {
-        qint64 ticketsBefore = 0;
+        qint64 ticketsBefore = m_out.ticketsOnPage();
         for (qint64 number = 0;; ++number) {
             Block &block = slot(number);
             {
@@ -462,14 +493,18 @@ private:
                 if (m_stopping)
                     return;
             }
-            const bool more = m_blocks.next(block.in);
+            const bool more = number < m_maxBlocks && m_blocks.next(block.in);
             bool last = !more;
+            bool ended = number < m_maxBlocks;
             if (more) {
-                block.end = block.in.data() + (readingEnd(block.in.begin(), block.in.end()) - block.in.begin());
+                const PoolTicketEnds ends = countTicketEndsBeforeStop(block.in.begin(), block.in.size());
+                block.end = block.in.data() + ends.length;
                 block.onPage = int(ticketsBefore % TicketPool::TicketsPerPage);
-                ticketsBefore += countTicketEnds(block.in.begin(), block.end - block.in.begin());
+                ticketsBefore += ends.ticketEnds;
+                m_total.bytes += block.in.size();
                 // A NUL or LF ends the pool.
-                last = block.end != block.in.end();
+                last = ends.length != block.in.size();
+                ended = last;
             }
             const std::lock_guard lock(m_lock);
             if (more) {
@@ -479,6 +514,7 @@ private:
                 m_forJudges.notify_one();
             }
             if (last) {
+                m_total.ended = ended;
                 m_readingDone = true;
                 m_forWriter.notify_one();
                 return;
@@ -517,7 +553,7 @@ private:
             }
             m_out.writeFormattedTickets(block.result.bytes,
                                         int((block.onPage + block.result.tickets) % TicketPool::TicketsPerPage));
-            add(m_total, block.result);
+            add(m_total.result, block.result);
             const std::lock_guard lock(m_lock);
             block.state = Block::State::Free;
             m_forReader.notify_one();
@@ -529,6 +565,7 @@ private:
     std::vector<BlockJudge> &m_judges;
     TicketPoolWriter &m_out;
     std::vector<Block> m_ring;
+    qint64 m_maxBlocks = 0;
     std::mutex m_lock;
     std::condition_variable m_forReader; // a block was written: its slot is free
     std::condition_variable m_forJudges; // a block was read
@@ -538,42 +575,122 @@ private:
     bool m_readingDone = false;
     bool m_stopping = false;
     std::exception_ptr m_failure;
-    BlockResult m_total;
+    Stretch m_total;
 };
 
-void addBits(std::vector<qint64> &hits, const std::uint64_t *bits, qint64 times)
+// What a run keeps for the next: the verdict tables, the judges' counts and
+// the block read on one thread, so that a run of a small pool neither
+// allocates nor clears more than it meets. One run at a time has them; a
+// run that finds them taken makes its own.
+struct RunScratch
 {
-    for (std::size_t f = 0; f < hits.size(); ++f)
-        hits[f] += times * qint64((bits[f / 64] >> (f % 64)) & 1U);
-}
+    VerdictCache cache;
+    std::vector<std::unique_ptr<Tally>> tallies; // one per judge
+    Block block;
+};
 
-// The hits of every filter: the tickets judged directly, and each cached
-// value's hit bits times how often it was judged.
-void addHits(std::vector<TFilters_Structure> &filters, const std::vector<Tally> &tallies, const VerdictCache &cache)
+class ScratchLease
 {
-    std::vector<qint64> hits(filters.size(), 0);
-    for (const Tally &tally : tallies) {
-        for (std::size_t f = 0; f < filters.size(); ++f)
-            hits[f] += tally.directHits[f];
-        for (const Tally::Overflow &overflow : tally.overflow)
-            addBits(hits, cache.existingTable(overflow.count)->hitsOf(overflow.digits), overflow.times);
+public:
+    ScratchLease()
+        : m_lock(sharedLock(), std::try_to_lock)
+    {
+        if (m_lock.owns_lock()) {
+            m_scratch = &shared();
+        } else {
+            m_own = std::make_unique<RunScratch>();
+            m_scratch = m_own.get();
+        }
     }
+
+    RunScratch &operator*() const { return *m_scratch; }
+    RunScratch *operator->() const { return m_scratch; }
+
+private:
+    static std::mutex &sharedLock()
+    {
+        static std::mutex lock;
+        return lock;
+    }
+    static RunScratch &shared()
+    {
+        static RunScratch scratch;
+        return scratch;
+    }
+
+    std::unique_lock<std::mutex> m_lock;
+    std::unique_ptr<RunScratch> m_own;
+    RunScratch *m_scratch = nullptr;
+};
+
+// The hits of every filter from hit words, each counted some times. By each
+// byte of the words, how often each of its 256 values came: a word costs
+// eight additions however many of its bits are set.
+class HitSums
+{
+public:
+    explicit HitSums(std::size_t filters)
+        : m_filters(filters)
+        , m_byByte((filters + 7) / 8)
+    { }
+
+    void add(const std::uint64_t *bits, qint64 times)
+    {
+        for (std::size_t b = 0; b < m_byByte.size(); ++b)
+            m_byByte[b][(bits[b / 8] >> (8 * (b % 8))) & 0xFF] += times;
+    }
+
+    void addTo(std::vector<qint64> &hits) const
+    {
+        for (std::size_t b = 0; b < m_byByte.size(); ++b) {
+            for (unsigned value = 1; value < 256; ++value) {
+                const qint64 times = m_byByte[b][value];
+                for (unsigned bit = 0; times && bit < 8 && b * 8 + bit < m_filters; ++bit)
+                    hits[b * 8 + bit] += ((value >> bit) & 1) ? times : 0;
+            }
+        }
+    }
+
+private:
+    std::size_t m_filters;
+    std::vector<std::array<qint64, 256>> m_byByte;
+};
+
+// Takes the judges' counts of every value judged in the run, which leaves
+// them at zero for the next, and forgets the verdicts. With hits, adds up
+// each value's hit bits times how often it was judged, and the tickets
+// judged directly.
+void settle(VerdictCache &cache, std::span<Tally *const> tallies, std::vector<qint64> *hits)
+{
+    HitSums sums(hits ? hits->size() : 0);
     for (int count = 0; count <= VerdictCache::MaxNumbers; ++count) {
         const VerdictCache::Table *table = cache.existingTable(count);
         if (!table)
             continue;
-        for (std::uint32_t digits = 0; digits < VerdictCache::valuesOf(count); ++digits) {
-            qint64 seen = 0;
-            for (const Tally &tally : tallies) {
-                if (const Tally::Seen *counts = tally.seen[std::size_t(count)].get())
-                    seen += counts[digits] / Tally::Once;
+        for (const std::uint32_t digits : table->judged()) {
+            qint64 times = 0;
+            for (Tally *tally : tallies)
+                times += tally->take(count, digits);
+            if (hits && times > 0)
+                sums.add(table->hitsOf(digits), times);
+        }
+        if (hits) {
+            for (const Tally *tally : tallies) {
+                for (const Tally::Overflow &overflow : tally->overflow) {
+                    if (overflow.count == count)
+                        sums.add(table->hitsOf(overflow.digits), overflow.times);
+                }
             }
-            if (seen > 0)
-                addBits(hits, table->hitsOf(digits), seen);
         }
     }
-    for (std::size_t f = 0; f < filters.size(); ++f)
-        filters[f].HitCount = int(std::min<qint64>(filters[f].HitCount + hits[f], std::numeric_limits<int>::max()));
+    if (hits) {
+        sums.addTo(*hits);
+        for (const Tally *tally : tallies) {
+            for (std::size_t f = 0; f < hits->size(); ++f)
+                (*hits)[f] += tally->directHits[f];
+        }
+    }
+    cache.forget();
 }
 
 int toInt(qint64 count)
@@ -581,7 +698,80 @@ int toInt(qint64 count)
     return int(std::min<qint64>(count, std::numeric_limits<int>::max()));
 }
 
+// The run's own choice on a big pool. A stretch on one thread first: where
+// the rest of the pool would take one thread less than worthSeconds at its
+// pace, threads cannot save enough to pay for trying them. Otherwise a
+// stretch side by side and then as long a stretch on one thread, each timed,
+// and the rest of the pool the faster way. The verdict cache fills as the
+// pool is read, so the stretch on one thread, coming later, has the lighter
+// work: side by side must win against that.
+Stretch tryOutSideBySide(TicketPoolBlocks &blocks, std::vector<BlockJudge> &judges, TicketPoolWriter &out, Block &block,
+                         VerdictCache &cache, qint64 stretchBlocks, double worthSeconds)
+{
+    using Clock = std::chrono::steady_clock;
+    const auto seconds
+        = [](Clock::time_point from, Clock::time_point to) { return std::chrono::duration<double>(to - from).count(); };
+    const qint64 all = std::numeric_limits<qint64>::max();
+    Stretch total;
+    const Clock::time_point start = Clock::now();
+    add(total, judgeInOrder(blocks, judges.front(), out, block, stretchBlocks));
+    const Clock::time_point first = Clock::now();
+    if (total.ended)
+        return total;
+    const qint64 rest = std::max<qint64>(blocks.size() - total.bytes, 0);
+    if (total.bytes <= 0 || seconds(start, first) * double(rest) / double(total.bytes) < worthSeconds) {
+        add(total, judgeInOrder(blocks, judges.front(), out, block, all));
+        return total;
+    }
+    cache.share(judges.size() > 1);
+    const Stretch sideBySide = SideBySide(blocks, judges, out).run(stretchBlocks);
+    const Clock::time_point between = Clock::now();
+    cache.share(false);
+    add(total, sideBySide);
+    if (total.ended)
+        return total;
+    const Stretch single = judgeInOrder(blocks, judges.front(), out, block, stretchBlocks);
+    const Clock::time_point end = Clock::now();
+    add(total, single);
+    if (total.ended)
+        return total;
+    if (sideBySidePays(seconds(first, between), sideBySide.bytes, seconds(between, end), single.bytes)) {
+        cache.share(judges.size() > 1);
+        add(total, SideBySide(blocks, judges, out).run(all));
+    } else
+        add(total, judgeInOrder(blocks, judges.front(), out, block, all));
+    return total;
+}
+
 } // namespace
+
+FilteringPlan planFiltering(const FilteringParallelism &parallelism, qint64 poolBytes, int hardwareThreads)
+{
+    const qint64 blockBytes = parallelism.blockBytes > 0 ? parallelism.blockBytes : TicketPoolBlocks::DefaultBlockBytes;
+    // No more threads than blocks, and side by side takes three at least:
+    // one reads and one writes while the others judge.
+    const qint64 blocks = std::max<qint64>(1, (poolBytes + blockBytes - 1) / blockBytes);
+    const auto fitted = [blocks](int threads) {
+        const int n = int(std::clamp<qint64>(threads, 1, std::min<qint64>(blocks, MaxThreads)));
+        return n < 3 ? 1 : n;
+    };
+    if (parallelism.threads > 0)
+        return {fitted(parallelism.threads), false};
+    // Two judges at least, or side by side only adds the handing over.
+    const int most = parallelism.maxThreads > 0 ? parallelism.maxThreads : hardwareThreads;
+    const qint64 from = parallelism.parallelFromBytes > 0 ? parallelism.parallelFromBytes : DefaultParallelFromBytes;
+    if (poolBytes < from || fitted(most) < 4)
+        return {1, false};
+    return {fitted(most), true};
+}
+
+bool sideBySidePays(double sideBySideSeconds, qint64 sideBySideBytes, double singleSeconds, qint64 singleBytes)
+{
+    // A fifth faster at least, against the noise of a machine that others use.
+    if (sideBySideBytes <= 0 || singleBytes <= 0 || singleSeconds <= 0)
+        return false;
+    return double(sideBySideBytes) * singleSeconds >= 1.2 * double(singleBytes) * sideBySideSeconds;
+}
 
 std::vector<int> filteringRule(const QString &ruleText)
 {
@@ -602,31 +792,52 @@ FilteringOutcome FilterTicketPool(const QString &poolFile, const std::vector<int
                                   const std::atomic<bool> &abort, FilteringParallelism parallelism)
 {
     // Blocks small enough to stay in the processor's cache between the
-    // reading and the judging; no more threads than blocks.
+    // reading and the judging.
     const qint64 blockBytes = parallelism.blockBytes > 0 ? parallelism.blockBytes : TicketPoolBlocks::DefaultBlockBytes;
     TicketPoolBlocks blocks(poolFile, QStringLiteral("Read File Error!"), blockBytes);
-    // Side by side, one thread reads and one writes while the others judge;
-    // with fewer than three, one thread does it all.
-    const int threads = int(std::clamp<qint64>(blocks.size() / blockBytes, 1, threadCount(parallelism)));
-    const int judging = threads < 3 ? 1 : threads - 2;
+    // Asking the system costs a look into its files: once is enough.
+    static const int hardwareThreads = int(std::thread::hardware_concurrency());
+    const FilteringPlan plan = planFiltering(parallelism, blocks.size(), hardwareThreads);
+    const int judging = plan.threads < 3 ? 1 : plan.threads - 2;
     TicketPoolWriter out(poolFile);
 
     const FilterProgram program(filters, lottery, rule);
-    VerdictCache cache(program);
-    std::vector<Tally> tallies;
-    tallies.reserve(std::size_t(judging));
-    for (int judge = 0; judge < judging; ++judge)
-        tallies.emplace_back(program.filterCount());
+    const ScratchLease scratch;
+    // Alone until side by side starts.
+    scratch->cache.begin(program, plan.threads >= 3 && !plan.tryOut && judging > 1);
+    while (scratch->tallies.size() < std::size_t(judging))
+        scratch->tallies.push_back(std::make_unique<Tally>());
+    std::vector<Tally *> tallies;
     std::vector<BlockJudge> judges;
-    for (Tally &tally : tallies)
-        judges.emplace_back(program, cache, tally, abort);
-    const BlockResult result
-        = threads < 3 ? judgeInOrder(blocks, judges.front(), out) : SideBySide(blocks, judges, out).run();
-    addHits(filters, tallies, cache);
+    for (int j = 0; j < judging; ++j) {
+        Tally &tally = *scratch->tallies[std::size_t(j)];
+        tally.begin(program.filterCount());
+        tallies.push_back(&tally);
+        judges.emplace_back(program, scratch->cache, tally, abort);
+    }
+    // The counts go back to zero also when the run fails.
+    auto clear = qScopeGuard([&] { settle(scratch->cache, tallies, nullptr); });
+
+    const qint64 all = std::numeric_limits<qint64>::max();
+    Stretch stretch;
+    if (plan.threads < 3)
+        stretch = judgeInOrder(blocks, judges.front(), out, scratch->block, all);
+    else if (!plan.tryOut)
+        stretch = SideBySide(blocks, judges, out).run(all);
+    else
+        stretch = tryOutSideBySide(blocks, judges, out, scratch->block, scratch->cache,
+                                   std::max<qint64>(2 * judging, blocks.size() / blockBytes / 16),
+                                   parallelism.parallelFromSeconds >= 0 ? parallelism.parallelFromSeconds
+                                                                        : DefaultParallelFromSeconds);
+    std::vector<qint64> hits(filters.size(), 0);
+    clear.dismiss();
+    settle(scratch->cache, tallies, &hits);
+    for (std::size_t f = 0; f < filters.size(); ++f)
+        filters[f].HitCount = toInt(filters[f].HitCount + hits[f]);
     out.commit();
     FilteringOutcome outcome;
-    outcome.aborted = result.aborted;
-    outcome.tickets = toInt(result.tickets);
-    outcome.failed = toInt(result.failed);
+    outcome.aborted = stretch.result.aborted;
+    outcome.tickets = toInt(stretch.result.tickets);
+    outcome.failed = toInt(stretch.result.failed);
     return outcome;
 }

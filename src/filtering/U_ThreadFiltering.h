@@ -37,9 +37,39 @@ struct FilteringOutcome
 // with fewer, one thread does it all, block after block.
 struct FilteringParallelism
 {
-    int threads = 0; // 0: as many as the processor runs at once, at most 8
+    int threads = 0; // 0: the run's own choice (planFiltering); else as many throughout
     qint64 blockBytes = 0; // 0: 256 KiB
+    // The run's own choice, on the pool's first stretch: one thread goes on
+    // alone unless the rest would take it parallelFromSeconds or more.
+    qint64 parallelFromBytes = 0; // 0: DefaultParallelFromBytes
+    double parallelFromSeconds = -1; // below 0: DefaultParallelFromSeconds
+    int maxThreads = 0; // 0: as many as the processor runs at once; at most 8 in any case
 };
+
+// A pool smaller than this is judged on one thread: threads cost more to
+// start and feed than they save on it.
+inline constexpr qint64 DefaultParallelFromBytes = qint64(8) << 20;
+// A run that one thread does in less than this gains too little from
+// threads to try them: the trial itself may cost as much.
+inline constexpr double DefaultParallelFromSeconds = 0.25;
+
+struct FilteringPlan
+{
+    int threads; // 1, or 3 and more side by side
+    bool tryOut; // side by side only as long as it is measured faster
+};
+
+// The threads of a run over a pool of poolBytes. Given threads, as many as
+// the pool has blocks for. Else one thread for a pool below
+// parallelFromBytes, or where fewer than four threads can run at once (two
+// judges at least); otherwise up to maxThreads, tried out against one thread
+// in the run where one thread would take long (parallelFromSeconds), and
+// kept only where sideBySidePays.
+FilteringPlan planFiltering(const FilteringParallelism &parallelism, qint64 poolBytes, int hardwareThreads);
+
+// Whether side by side went so much faster through its bytes than one thread
+// through its own that it should do the rest of the pool.
+bool sideBySidePays(double sideBySideSeconds, qint64 sideBySideBytes, double singleSeconds, qint64 singleBytes);
 
 // Rewrites the pool file. The filters' HitCount members count the hits. Throws
 // Exception on failure, and the pool then stays as it was.

@@ -2,6 +2,11 @@
 // 0 to 9 is one of 111,111 values, however many lines a pool has, and every
 // verdict depends on the ticket's numbers alone: each value is judged once,
 // on first sight, with its hit bits kept for the counts at the end.
+//
+// A cache can serve one run after another: its tables are made for the
+// counts of numbers met and kept, and a run forgets only the values it
+// judged, so that a run of a small pool costs what it meets and not the
+// size of the tables.
 #pragma once
 
 #include "U_FilterProgram.h"
@@ -46,10 +51,10 @@ public:
     class Table
     {
     public:
-        Table(const FilterProgram &program, std::uint32_t values);
+        explicit Table(std::uint32_t values);
 
         // Whether the ticket of those digits passes the run's rule. Several
-        // threads may ask at once.
+        // threads may ask at once while the cache is shared.
         bool passes(std::uint32_t digits, std::span<const int> ticket) noexcept
         {
             const std::uint8_t state = m_states[digits].load(std::memory_order_acquire);
@@ -62,30 +67,62 @@ public:
         // that asked is done.
         const std::uint64_t *hitsOf(std::uint32_t digits) const noexcept
         {
-            return m_hits.get() + std::size_t(digits) * std::size_t(m_program.hitWords());
+            return m_hits.get() + std::size_t(digits) * std::size_t(m_words);
+        }
+
+        // The digits judged in this run, each once, once every thread that
+        // asked is done.
+        std::span<const std::uint32_t> judged() const noexcept
+        {
+            return {m_judged.get(), std::size_t(m_judgedCount.load(std::memory_order_acquire))};
         }
 
     private:
+        friend class VerdictCache;
         enum State : std::uint8_t { Unknown, Judging, Passed, Failed };
 
         bool judge(std::uint32_t digits, std::span<const int> ticket) noexcept;
+        void begin(const FilterProgram &program, bool shared);
+        void forget() noexcept;
 
-        const FilterProgram &m_program;
+        const FilterProgram *m_program = nullptr;
+        bool m_shared = true; // by several threads
+        std::uint32_t m_values;
+        int m_words = 0;
+        int m_capacityWords = 0;
         std::unique_ptr<std::atomic<std::uint8_t>[]> m_states;
         std::unique_ptr<std::uint64_t[]> m_hits;
+        std::unique_ptr<std::uint32_t[]> m_judged;
+        std::atomic<std::uint32_t> m_judgedCount {0};
     };
 
-    // The program must outlive the cache.
+    // A cache for one run of the program; forget() or destruction ends it.
+    // The program must outlive the run.
     explicit VerdictCache(const FilterProgram &program);
+    // A cache for runs to come, each begun with begin().
+    VerdictCache() = default;
+    VerdictCache(const VerdictCache &) = delete;
+    VerdictCache &operator=(const VerdictCache &) = delete;
+
+    // Starts a run of the program on tables that hold no verdict; unless
+    // shared, one thread alone asks the cache during the run.
+    void begin(const FilterProgram &program, bool shared = true);
+    // From now on several threads ask, or one alone; while no thread asks.
+    void share(bool shared);
+    // Forgets the verdicts of the run, once no thread asks any more.
+    void forget() noexcept;
 
     // The table of tickets of count numbers, made on first use: a pool of
     // pick tickets needs one or two of the six. Several threads may ask.
     Table &table(int count);
-    // The table, or nullptr when no ticket of count numbers was asked for.
+    // The table, or nullptr when no ticket of count numbers was asked for in
+    // this run.
     const Table *existingTable(int count) const;
 
 private:
-    const FilterProgram &m_program;
+    const FilterProgram *m_program = nullptr;
+    bool m_shared = true;
     mutable std::mutex m_lock;
     std::array<std::unique_ptr<Table>, MaxNumbers + 1> m_tables;
+    std::array<bool, MaxNumbers + 1> m_used {};
 };

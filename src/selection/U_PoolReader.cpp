@@ -82,3 +82,41 @@ bool TicketPoolBlocks::next(PoolBlock &block)
         searched = block.m_size - 1;
     }
 }
+
+TicketPoolPieces::TicketPoolPieces(const QString &fileName, const QString &failMessage, qint64 pieceBytes)
+    : m_file(fileName)
+    , m_failMessage(failMessage)
+    , m_pieceBytes(std::max<qint64>(pieceBytes, 1))
+{
+    if (!m_file.exists())
+        return;
+    if (!m_file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        throw Exception(failMessage);
+    m_data.resize(std::size_t(LookBack + m_pieceBytes));
+}
+
+bool TicketPoolPieces::next()
+{
+    if (!m_file.isOpen())
+        return false;
+    const qint64 kept = std::min(m_size, LookBack);
+    std::copy(end() - kept, end(), m_data.data());
+    m_offset += m_size - kept;
+    const qint64 got = m_file.read(m_data.data() + kept, m_pieceBytes);
+    if (got < 0)
+        throw Exception(m_failMessage);
+    m_kept = kept;
+    m_size = kept + got;
+    return got > 0;
+}
+
+void TicketPoolPieces::rewind()
+{
+    if (!m_file.isOpen())
+        return;
+    if (!m_file.seek(0))
+        throw Exception(m_failMessage);
+    m_size = 0;
+    m_kept = 0;
+    m_offset = 0;
+}

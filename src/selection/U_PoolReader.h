@@ -131,6 +131,42 @@ private:
     bool m_atEnd = false;
 };
 
+// Reads a pool file front to back in pieces of about pieceBytes, each read
+// after up to LookBack bytes of the one before: for a reading that passes
+// over most of the file and, where it stops, looks a few bytes back. Reading
+// costs less than mapping, whose every page costs a fault at its first touch.
+class TicketPoolPieces
+{
+public:
+    static constexpr qint64 LookBack = 64;
+    static constexpr qint64 DefaultPieceBytes = qint64(1) << 17;
+
+    // Opens the pool; a missing or empty file has no pieces. Throws
+    // Exception(failMessage) when an existing file cannot be opened.
+    TicketPoolPieces(const QString &fileName, const QString &failMessage, qint64 pieceBytes = DefaultPieceBytes);
+
+    // Reads the next piece; false after the last. Throws
+    // Exception(failMessage) when the file cannot be read.
+    bool next();
+    // Starts again at the file's first byte.
+    void rewind();
+
+    const char *begin() const { return m_data.data(); } // the bytes kept, then the piece
+    const char *piece() const { return m_data.data() + m_kept; }
+    const char *end() const { return m_data.data() + m_size; }
+    // Whether begin() is the file's first byte.
+    bool beginsFile() const { return m_offset == 0; }
+
+private:
+    QFile m_file;
+    QString m_failMessage;
+    qint64 m_pieceBytes;
+    std::vector<char> m_data;
+    qint64 m_size = 0;
+    qint64 m_kept = 0;
+    qint64 m_offset = 0; // of begin() in the file
+};
+
 namespace PoolReaderDetail {
 
 enum ByteClass : std::uint8_t { Other, Digit, EndOfNumber, Passed, Failed, EndOfTicket, Page, Stop };

@@ -101,6 +101,34 @@ __attribute__((target("avx2"))) const char *skipWide(const char *p, const char *
     return nullptr;
 }
 
+// Counts the ticket ends in whole pieces of 32 bytes up to the first piece
+// that holds a byte up to 10, among them NUL and LF; returns the bytes taken.
+__attribute__((target("avx2"))) qint64 countBeforeLowByte(const char *p, qint64 n, qint64 &ticketEnds)
+{
+    const __m256i ticket = _mm256_set1_epi8(TicketPool::TicketEnd);
+    const __m256i ten = _mm256_set1_epi8(10);
+    const __m256i zero = _mm256_setzero_si256();
+    const char *const start = p;
+    while (n >= 32) {
+        // A byte lane counts up to 1 per round.
+        const qint64 rounds = std::min<qint64>(n / 32, 255);
+        __m256i tickets = zero;
+        qint64 r = 0;
+        for (; r < rounds; ++r, p += 32) {
+            const __m256i v = load32(p);
+            const __m256i low = _mm256_cmpeq_epi8(_mm256_subs_epu8(v, ten), zero);
+            if (!_mm256_testz_si256(low, low))
+                break;
+            tickets = _mm256_sub_epi8(tickets, _mm256_cmpeq_epi8(v, ticket));
+        }
+        n -= r * 32;
+        ticketEnds += laneSum(tickets);
+        if (r < rounds)
+            break;
+    }
+    return p - start;
+}
+
 #endif
 
 template<bool Pages, bool Tickets> PoolByteCounts count(const char *p, qint64 n)
@@ -137,7 +165,30 @@ qint64 countTicketEnds(const char *bytes, qint64 n)
     return count<false, true>(bytes, n).ticketEnds;
 }
 
-const char *skipPages(const char *p, const char *end, qint64 marks)
+PoolTicketEnds countTicketEndsBeforeStop(const char *bytes, qint64 n)
+{
+    PoolTicketEnds ends;
+    const char *p = bytes;
+    const char *const end = bytes + n;
+    while (p != end) {
+#if defined(POOL_SCAN_AVX2)
+        if (hasAvx2())
+            p += countBeforeLowByte(p, end - p, ends.ticketEnds);
+#endif
+        // One piece a byte at a time: the one with the low byte, or the tail.
+        for (const char *const piece = p + std::min<qint64>(32, end - p); p != piece; ++p) {
+            if (*p == '\0' || *p == '\n') {
+                ends.length = p - bytes;
+                return ends;
+            }
+            ends.ticketEnds += *p == TicketPool::TicketEnd;
+        }
+    }
+    ends.length = n;
+    return ends;
+}
+
+const char *passPageMarks(const char *p, const char *end, qint64 &marks)
 {
     if (marks <= 0)
         return p;
@@ -158,5 +209,13 @@ const char *skipPages(const char *p, const char *end, qint64 marks)
             return nullptr;
         }
     }
-    return nullptr;
+    return end;
+}
+
+const char *skipPages(const char *p, const char *end, qint64 marks)
+{
+    if (marks <= 0)
+        return p;
+    const char *after = passPageMarks(p, end, marks);
+    return marks == 0 ? after : nullptr;
 }

@@ -26,8 +26,10 @@ const QStringList PageTables = {QStringLiteral("Tickets")};
 
 // Whether a reader arriving at start, just after a page mark, holds no
 // number text, no numbers and no mark, so that reading may begin there. It
-// holds them only in a file no writer makes; that file is read from its start.
-bool isCleanPageStart(const char *begin, const char *start)
+// holds them only in a file no writer makes; that file is read from its
+// start. The bytes before start are looked at from begin on, the file's
+// first byte where beginsFile.
+bool isCleanPageStart(const char *begin, const char *start, bool beginsFile)
 {
     if (start - begin < 2 || start[-2] != TicketPool::TicketEnd)
         return false;
@@ -36,7 +38,9 @@ bool isCleanPageStart(const char *begin, const char *start)
            && (*p == TicketPool::PassedMark || *p == TicketPool::FailedMark || *p == TicketPool::TicketEnd
                || *p == TicketPool::PageMark))
         --p;
-    return p < begin || *p == TicketPool::NumberEnd || *p == ' ' || *p == '\r';
+    if (p < begin)
+        return beginsFile;
+    return *p == TicketPool::NumberEnd || *p == ' ' || *p == '\r';
 }
 
 struct PageRow
@@ -45,46 +49,53 @@ struct PageRow
     bool passed;
 };
 
-std::vector<PageRow> readPage(const char *begin, const char *end, int page)
+// The rows of the page; none for a missing or empty pool. The pool is read
+// in pieces up to the page's closing mark, and the page marks before the
+// page are passed over without reading the tickets.
+std::vector<PageRow> readPoolPage(const QString &fileName, int page)
 {
+    TicketPoolPieces pool(fileName, PageLoadFailed);
     std::vector<PageRow> rows;
     if (page < 1)
         return rows;
-    const char *start = skipPages(begin, end, page - 1);
-    if (!start)
-        return rows;
+    qint64 marks = page - 1;
+    const char *start = nullptr;
+    while (marks > 0 || !start) {
+        if (!pool.next())
+            return rows;
+        start = passPageMarks(pool.piece(), pool.end(), marks);
+        // A NUL or LF before the page ends the readable pool.
+        if (!start)
+            return rows;
+    }
     int current = page;
-    if (start != begin && !isCleanPageStart(begin, start)) {
-        start = begin;
+    if (!(pool.beginsFile() && start == pool.begin()) && !isCleanPageStart(pool.begin(), start, pool.beginsFile())) {
+        pool.rewind();
+        if (!pool.next())
+            return rows;
+        start = pool.piece();
         current = 1;
     }
-    TicketPoolReader().read(
-        start, end,
-        [&](const std::vector<int> &numbers, bool passed) {
-            if (current == page) {
-                // Empty, not NULL, for a ticket without numbers.
-                QString text = QStringLiteral("");
-                for (size_t i = 0; i < numbers.size(); ++i) {
-                    if (i > 0)
-                        text += u' ';
-                    text += QString::number(numbers[i]);
-                }
-                rows.push_back({text, passed});
+    bool pageDone = false;
+    TicketPoolReader reader;
+    const auto onTicket = [&](const std::vector<int> &numbers, bool passed) {
+        if (current == page) {
+            // Empty, not NULL, for a ticket without numbers.
+            QString text = QStringLiteral("");
+            for (size_t i = 0; i < numbers.size(); ++i) {
+                if (i > 0)
+                    text += u' ';
+                text += QString::number(numbers[i]);
             }
-            return true;
-        },
-        [&] { return ++current <= page; });
+            rows.push_back({text, passed});
+        }
+        return true;
+    };
+    const auto onPage = [&] { return !(pageDone = ++current > page); };
+    // One reader for every piece: its reading goes on from piece to piece.
+    while (reader.read(start, pool.end(), onTicket, onPage) == pool.end() && !pageDone && pool.next())
+        start = pool.piece();
     return rows;
-}
-
-// The rows of the page; none for a missing or empty pool. The pool is
-// unmapped again before the rows reach the database.
-std::vector<PageRow> readPoolPage(const QString &fileName, int page)
-{
-    FileMapping pool;
-    if (!mapTicketPool(pool, fileName, PageLoadFailed))
-        return {};
-    return readPage(pool.data(), pool.data() + pool.size(), page);
 }
 
 void appendRows(DataQuery *query, const QString &tableName, int page, const std::vector<PageRow> &rows)

@@ -381,11 +381,17 @@ const Lottery Wide {"2 of 0-79", {2, 79, {12, 77}}};
 const char *const EvenHits = "0 2 4 6 8 10 12 14 16 18 20 22 24 26 28 30 32 34 36 38 40 42 44 46 48 50 52 54 56 58 60 "
                              "62 64 66 68 70 72 74 76 78 80";
 
-const std::vector<FilteringParallelism> Spreads = {{1, 0}, {1, 64}, {4, 64}, {4, 1000}, {0, 0}};
+// The last two: the run's own choice, and that choice made to try side by
+// side against one thread on every pool, whichever way the trial goes.
+const FilteringParallelism TryOut {
+    .threads = 0, .blockBytes = 64, .parallelFromBytes = 1, .parallelFromSeconds = 0, .maxThreads = 4};
+const std::vector<FilteringParallelism> Spreads = {{1, 0}, {1, 64}, {4, 64}, {4, 1000}, {0, 0}, TryOut};
 
 std::string describeSpread(FilteringParallelism spread)
 {
-    return "threads " + std::to_string(spread.threads) + ", blockBytes " + std::to_string(spread.blockBytes);
+    return "threads " + std::to_string(spread.threads) + ", blockBytes " + std::to_string(spread.blockBytes)
+        + ", parallelFromBytes " + std::to_string(spread.parallelFromBytes) + ", parallelFromSeconds "
+        + std::to_string(spread.parallelFromSeconds) + ", maxThreads " + std::to_string(spread.maxThreads);
 }
 
 std::string escaped(const QByteArray &bytes, qsizetype from, qsizetype to)
@@ -745,9 +751,14 @@ TEST_F(FilteringDifferential, AnAbortMidwayLeavesEachTicketItsOldMarkOrItsVerdic
         std::chrono::microseconds wait;
     };
     const std::vector<Attempt> attempts
-        = {{{1, 0}, std::chrono::microseconds(0)},       {{1, 0}, std::chrono::microseconds(3000)},
-           {{1, 64}, std::chrono::microseconds(1000)},   {{4, 64}, std::chrono::microseconds(1000)},
-           {{4, 1000}, std::chrono::microseconds(3000)}, {{0, 0}, std::chrono::microseconds(10000)}};
+        = {{{1, 0}, std::chrono::microseconds(0)},
+           {{1, 0}, std::chrono::microseconds(3000)},
+           {{1, 64}, std::chrono::microseconds(1000)},
+           {{4, 64}, std::chrono::microseconds(1000)},
+           {{4, 1000}, std::chrono::microseconds(3000)},
+           {{0, 0}, std::chrono::microseconds(10000)},
+           {{.threads = 0, .blockBytes = 1000, .parallelFromBytes = 1, .parallelFromSeconds = 0, .maxThreads = 4},
+            std::chrono::microseconds(2000)}};
     for (const Attempt &attempt : attempts) {
         const std::string context = "pool '" + std::string(recipe.name) + "' (seed " + std::to_string(recipe.seed)
             + "), " + describeSpread(attempt.spread) + ", flag set after " + std::to_string(attempt.wait.count())

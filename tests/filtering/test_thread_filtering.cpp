@@ -170,6 +170,72 @@ TEST_F(FilteringRunTest, AFailedWriteLeavesTheOldPool)
     }
     EXPECT_EQ(dir.read(QStringLiteral("Tickets.Txt")), pool);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList {QStringLiteral("Tickets.Txt")});
+
+    // The failed run had judged its tickets: the next counts only its own.
+    std::vector<TFilters_Structure> again = {oddCount({4})};
+    const FilteringOutcome outcome = FilterTicketPool(dir.file(QStringLiteral("Tickets.Txt")), {MatchAll}, again,
+                                                      LotteryParameters {4, 9, {}}, abort);
+    EXPECT_EQ(outcome.tickets, 20000);
+    EXPECT_EQ(outcome.failed, 0);
+    EXPECT_EQ(again[0].HitCount, 20000);
+}
+
+TEST(FilteringPlan, ThreadsFollowThePoolAndTheProcessor)
+{
+    constexpr qint64 Block = qint64(256) << 10;
+    constexpr qint64 Big = DefaultParallelFromBytes;
+    struct PlanCase
+    {
+        const char *why;
+        FilteringParallelism parallelism;
+        qint64 poolBytes;
+        int hardwareThreads;
+        int threads;
+        bool tryOut;
+    };
+    const std::vector<PlanCase> cases = {
+        {"a pool just below the size", {}, Big - 1, 8, 1, false},
+        {"a pool of the size", {}, Big, 8, 8, true},
+        {"an empty pool", {}, 0, 8, 1, false},
+        {"three threads give one judge", {}, Big, 3, 1, false},
+        {"four give two", {}, Big, 4, 4, true},
+        {"at most eight", {}, Big, 64, 8, true},
+        {"a processor that says nothing", {}, Big, 0, 1, false},
+        {"a lower size and fewer threads",
+         {.blockBytes = 64, .parallelFromBytes = 1000, .maxThreads = 4},
+         1000,
+         64,
+         4,
+         true},
+        {"below the lower size", {.blockBytes = 64, .parallelFromBytes = 1000, .maxThreads = 4}, 999, 64, 1, false},
+        {"no more threads than blocks",
+         {.blockBytes = 64, .parallelFromBytes = 1, .maxThreads = 8},
+         4 * 64,
+         8,
+         4,
+         true},
+        {"three blocks are too few", {.blockBytes = 64, .parallelFromBytes = 1, .maxThreads = 8}, 3 * 64, 8, 1, false},
+        {"threads given, small pool", {4, 0}, Block, 8, 1, false},
+        {"threads given, whatever the processor", {4, 0}, 4 * Block, 1, 4, false},
+        {"threads given, three", {3, 0}, Big, 8, 3, false},
+        {"threads given, two do it all on one", {2, 0}, Big, 8, 1, false},
+        {"threads given, at most eight", {12, 0}, Big, 8, 8, false},
+    };
+    for (const PlanCase &c : cases) {
+        const FilteringPlan plan = planFiltering(c.parallelism, c.poolBytes, c.hardwareThreads);
+        EXPECT_EQ(plan.threads, c.threads) << c.why;
+        EXPECT_EQ(plan.tryOut, c.tryOut) << c.why;
+    }
+}
+
+TEST(FilteringPlan, SideBySideMustBeAFifthFaster)
+{
+    EXPECT_TRUE(sideBySidePays(1.0, 120, 1.0, 100));
+    EXPECT_TRUE(sideBySidePays(0.5, 100, 1.2, 200));
+    EXPECT_FALSE(sideBySidePays(1.0, 119, 1.0, 100));
+    EXPECT_FALSE(sideBySidePays(1.0, 100, 1.0, 100));
+    EXPECT_FALSE(sideBySidePays(1.0, 0, 1.0, 100));
+    EXPECT_FALSE(sideBySidePays(1.0, 100, 0.0, 100));
 }
 
 TEST(FilterReport, RowsPerFilterThenTheSeparatorAndTotals)

@@ -4,6 +4,7 @@
 #include "ProgramFolder.h"
 #include "TestSupport.h"
 #include "U_DataMod.h"
+#include "U_PoolScan.h"
 #include "U_TicketPool.h"
 
 #include <gtest/gtest.h>
@@ -316,6 +317,70 @@ TEST_F(TicketTableTest, EveryPageOfALongPoolLoadsWhatAFullReadingGives)
     EXPECT_TRUE(load(8).empty());
 }
 
+// The loader reads the pool in pieces. Where a page mark is the first byte
+// of a piece, the bytes it looks back at lie in the piece before; a page may
+// lie across two pieces; and where the start cannot be trusted (a number
+// left unfinished before the mark, or more marks in a row than the loader
+// looks back over) the pool is read from its first byte. Every page must
+// come out as a reading of the whole file gives it.
+TEST_F(TicketTableTest, PagesAcrossThePiecesTheLoaderReads)
+{
+    constexpr qsizetype Piece = TicketPoolPieces::DefaultPieceBytes;
+    const auto wholeReading = [](const QByteArray &bytes, int page) {
+        std::vector<Row> rows;
+        int current = 1;
+        TicketPoolReader().read(
+            bytes.constData(), bytes.constData() + bytes.size(),
+            [&](const std::vector<int> &numbers, bool passed) {
+                if (current == page) {
+                    QStringList texts;
+                    for (const int n : numbers)
+                        texts.append(QString::number(n));
+                    rows.push_back({QString::number((page - 1) * 100 + int(rows.size()) + 1), texts.join(u' '),
+                                    passed ? QStringLiteral(" ") : QStringLiteral("x")});
+                }
+                return true;
+            },
+            [&] { return ++current <= page; });
+        return rows;
+    };
+    // Puts the bytes given before the page mark nearest below the end of the
+    // first piece, and pads the first number with zeros so that this mark is
+    // the first byte of the second piece.
+    const auto markAtPieceStart = [&](const QByteArray &beforeMark) {
+        QByteArray bytes = poolBytes(numberedTickets(40000));
+        const qsizetype mark = bytes.lastIndexOf('p', Piece - beforeMark.size());
+        bytes.insert(mark, beforeMark);
+        bytes.insert(0, QByteArray(Piece - (mark + beforeMark.size()), '0'));
+        EXPECT_EQ(bytes[Piece], 'p');
+        return bytes;
+    };
+    struct PieceCase
+    {
+        const char *why;
+        QByteArray bytes;
+    };
+    const std::vector<PieceCase> cases = {
+        {"a clean start", markAtPieceStart({})},
+        {"a number left unfinished", markAtPieceStart("7tw")},
+        {"more marks than the loader looks back over",
+         markAtPieceStart("7" + QByteArray(30, 'p') + QByteArray("tw").repeated(40))},
+    };
+    for (const PieceCase &c : cases) {
+        SCOPED_TRACE(c.why);
+        folder.write(QStringLiteral("Data/Tickets.Txt"), c.bytes);
+        const int boundary = int(c.bytes.left(Piece + 1).count('p'));
+        const int across = int(c.bytes.left(2 * Piece).count('p')) + 1;
+        for (const int page : {1, boundary, boundary + 1, boundary + 2, across, GetTicketPageCount(pool)}) {
+            SCOPED_TRACE(page);
+            clearTable();
+            const std::vector<Row> expected = wholeReading(c.bytes, page);
+            ASSERT_FALSE(expected.empty());
+            EXPECT_EQ(load(page), expected);
+        }
+    }
+}
+
 TEST_F(TicketTableTest, CountersCountEveryByteOfLargeFiles)
 {
     // Long runs of one byte and bytes the reader stops at, in blocks of all sizes.
@@ -330,6 +395,34 @@ TEST_F(TicketTableTest, CountersCountEveryByteOfLargeFiles)
     EXPECT_EQ(GetTicketCount(pool), tickets);
     EXPECT_EQ(countTicketPool(pool).pages, pages);
     EXPECT_EQ(countTicketPool(pool).tickets, tickets);
+}
+
+// The count a side-by-side run makes of each block: the ticket ends before
+// the first NUL or LF, wherever it stands against the scan's pieces of 32
+// bytes; other low bytes are passed over.
+TEST(PoolScan, TicketEndsAreCountedUpToTheFirstNulOrLf)
+{
+    QByteArray bytes;
+    for (int i = 0; i < 9000; ++i)
+        bytes += "wkw1"[i % 4];
+    const auto plainly = [](const QByteArray &b) {
+        const qsizetype stop = std::min<qsizetype>(b.indexOf('\0') < 0 ? b.size() : b.indexOf('\0'),
+                                                   b.indexOf('\n') < 0 ? b.size() : b.indexOf('\n'));
+        return std::make_pair(qint64(std::count(b.begin(), b.begin() + stop, 'w')), qint64(stop));
+    };
+    // 8160 bytes are the most one lane counts before it is summed.
+    for (const qsizetype at : {0, 1, 31, 32, 33, 127, 128, 8159, 8160, 8999}) {
+        for (const char low : {'\0', '\n', '\t', '\x01'}) {
+            QByteArray b = bytes;
+            b[at] = low;
+            b[at < 8000 ? at + 700 : at - 1] = '\t';
+            const PoolTicketEnds ends = countTicketEndsBeforeStop(b.constData(), b.size());
+            EXPECT_EQ(std::make_pair(ends.ticketEnds, ends.length), plainly(b)) << at << ' ' << int(low);
+        }
+    }
+    const PoolTicketEnds none = countTicketEndsBeforeStop(bytes.constData(), 0);
+    EXPECT_EQ(none.ticketEnds, 0);
+    EXPECT_EQ(none.length, 0);
 }
 
 TEST_F(TicketTableTest, AnUnreadablePoolRaisesEachRoutinesMessage)
