@@ -147,6 +147,8 @@ TfrmMaim::TfrmMaim(QWidget *owner)
     auto *scroller = new QScrollArea(centralwidget);
     scroller->setObjectName(QStringLiteral("bodyScroller"));
     scroller->setFrameShape(QFrame::NoFrame);
+    // It scrolls, but it is no stop of the Tab key.
+    scroller->setFocusPolicy(Qt::NoFocus);
     scroller->setWidgetResizable(true);
     delete centralLayout->replaceWidget(body, scroller);
     scroller->setWidget(body);

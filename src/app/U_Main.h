@@ -267,6 +267,9 @@ private:
     void placeOnScreen();
     void bindFilterGrids();
     void placeConditionEditor();
+    // Hides the condition editor; the focus it held goes back to its grid,
+    // not on to the next control of the window.
+    void hideConditionEditor();
     // The condition dialogs of the advanced rows (tags 22-27, 28-37, 38-39):
     // each prepares its dialog for the kind, loads the row's memo and runs it.
     void openAdv1Dialog(int row, int tag);

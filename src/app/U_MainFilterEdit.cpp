@@ -121,8 +121,8 @@ void TfrmMaim::bindFilterGrids()
 
     connect(RzPageControl2, &QTabWidget::currentChanged, this, [this] {
         // The editor stands on the page that was entered last.
+        hideConditionEditor();
         condDBEditEh->setParent(RzPageControl2->currentWidget());
-        condDBEditEh->hide();
         runCommand([this] { RzPageControl2Change(); });
     });
 
@@ -149,12 +149,12 @@ void TfrmMaim::placeConditionEditor()
     const QModelIndex current = grid->selectionModel() ? grid->currentIndex() : QModelIndex();
     if (!current.isValid() || current.column() != columnOf(grid->model(), QStringLiteral("Condition"))
         || !grid->selectionModel()->isSelected(current)) {
-        condDBEditEh->hide();
+        hideConditionEditor();
         return;
     }
     const QRect cell = grid->visualRect(current);
     if (!grid->viewport()->rect().intersects(cell)) {
-        condDBEditEh->hide();
+        hideConditionEditor();
         return;
     }
     condEditButton->setEnabled(hasConditionDialog(DataMod->QueFilters, current.row()));
@@ -168,8 +168,20 @@ void TfrmMaim::placeConditionEditor()
         condDBEditEh->setFocus(Qt::OtherFocusReason);
 }
 
+void TfrmMaim::hideConditionEditor()
+{
+    if (condDBEditEh->hasFocus())
+        visibleFilterGrid()->setFocus(Qt::OtherFocusReason);
+    condDBEditEh->hide();
+}
+
 bool TfrmMaim::eventFilter(QObject *watched, QEvent *event)
 {
+    // The read-only editor claims no shortcut but copying: the window's own
+    // (Ctrl+A opens a statistics page) work while it has the focus.
+    if (watched == condDBEditEh && event->type() == QEvent::ShortcutOverride
+        && !static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy))
+        return true;
     // The editor holds the focus over its cell, but moving keys still move
     // through the grid: the text cannot be typed into.
     if (watched == condDBEditEh && event->type() == QEvent::KeyPress) {
@@ -403,7 +415,7 @@ void TfrmMaim::condDBEditEhEditButtons0Click()
     }
     // The editor shows the condition as the dialog left it.
     condDBEditEh->setReadOnly(true);
-    condDBEditEh->hide();
+    hideConditionEditor();
     placeConditionEditor();
 }
 

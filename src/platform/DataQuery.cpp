@@ -383,7 +383,12 @@ QVariant DataSource::data(const QModelIndex &index, int role) const
     }
     if (role != Qt::DisplayRole && role != Qt::EditRole)
         return {};
-    return m_query->value(index.row(), index.column());
+    const QVariant value = m_query->value(index.row(), index.column());
+    // A grid shows a number as the program writes it: a view would format it
+    // in the desktop's locale ("12.345" for ticket 12345 under de_DE).
+    if (role == Qt::DisplayRole && !value.isNull() && value.typeId() != QMetaType::QString)
+        return value.toString();
+    return value;
 }
 
 Qt::ItemFlags DataSource::flags(const QModelIndex &index) const

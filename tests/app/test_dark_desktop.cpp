@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QScopeGuard>
 #include <QTabBar>
 #include <QTableView>
 #include <QTest>
@@ -120,6 +121,33 @@ private slots:
         QTest::mouseClick(digit(1, 0), Qt::LeftButton);
         QVERIFY(digit(1, 0)->isSelected());
         verifyReadable(digit(1, 0), QStringLiteral("a selected digit"), face(digit(1, 0)));
+        stop();
+    }
+
+    // Where the selection's orange red stands out less (a mid-grey desktop),
+    // it is kept all the same: it is all that marks a selected digit.
+    void aSelectedDigitKeepsItsColourOnAMidGreyDesktop()
+    {
+        QPalette grey = darkPalette();
+        grey.setColor(QPalette::Button, QColor(96, 96, 96));
+        QApplication::setPalette(grey);
+        const auto restore = qScopeGuard([] { QApplication::setPalette(darkPalette()); });
+        start();
+        const auto orangeRedPixels = [](QWidget *button) {
+            const QImage image = button->grab(face(button)).toImage();
+            int count = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    count += c.red() > 180 && c.green() < 110 && c.blue() < 80 ? 1 : 0;
+                }
+            }
+            return count;
+        };
+        QCOMPARE(orangeRedPixels(digit(1, 0)), 0);
+        QTest::mouseClick(digit(1, 0), Qt::LeftButton);
+        QVERIFY(digit(1, 0)->isSelected());
+        QVERIFY(orangeRedPixels(digit(1, 0)) > 0);
         stop();
     }
 

@@ -5,9 +5,11 @@
 #include "ModalDialog.h"
 #include "RowIndicatorHeader.h"
 #include "U_BaseFilters.h"
+#include "U_StatisticForm.h"
 #include "U_Globals.h"
 #include "U_adv1filtersForm.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTableView>
@@ -247,6 +249,44 @@ private slots:
         QTest::keyClick(editor, Qt::Key_Left);
         QVERIFY(editor->isHidden());
         QCOMPARE(grid->currentIndex(), cell(grid, row + 1, QStringLiteral("Condition_Caption")));
+    }
+
+    // The focused editor that goes (its cell scrolled away, another page, a
+    // dialog closed) hands the focus back to its grid: the next key moves
+    // the grid, never the drawings box beside it. The window's shortcuts work
+    // while the editor has the focus.
+    void theEditorsFocusStaysWithTheGrids()
+    {
+        start();
+        frmMaim->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(frmMaim));
+        QTableView *grid = frmMaim->DBGridEhFBase;
+        QLineEdit *editor = frmMaim->condDBEditEh;
+        const int drawing = frmMaim->ComboDrawndata->currentIndex();
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                          grid->visualRect(cell(grid, 0, QStringLiteral("Condition"))).center());
+        QVERIFY(editor->hasFocus());
+        grid->verticalScrollBar()->setValue(grid->verticalScrollBar()->maximum());
+        QVERIFY(editor->isHidden());
+        QCOMPARE(QApplication::focusWidget(), grid);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(grid->currentIndex(), cell(grid, 1, QStringLiteral("Condition")));
+        QCOMPARE(frmMaim->ComboDrawndata->currentIndex(), drawing);
+
+        grid->verticalScrollBar()->setValue(0);
+        QVERIFY(editor->hasFocus());
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QVERIFY(statisticForm && statisticForm->isVisible());
+        statisticForm->close();
+        QTRY_VERIFY(!statisticForm);
+
+        frmMaim->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(frmMaim));
+        grid->setFocus();
+        QVERIFY(editor->isVisible());
+        editor->setFocus();
+        frmMaim->RzPageControl2->setCurrentIndex(1);
+        QCOMPARE(QApplication::focusWidget(), frmMaim->DBGridEhAdv1);
     }
 
     // The grids as drawn: a row indicator marking the current row and plain rows.

@@ -14,6 +14,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlQuery>
+#include <QStyledItemDelegate>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 
@@ -111,6 +113,13 @@ private slots:
         QCOMPARE(g_iCurrentPage, 100);
         QCOMPARE(cell(0, QStringLiteral("ID")), QStringLiteral("9901"));
         QCOMPARE(cell(99, QStringLiteral("Tickets")), QStringLiteral("9 9 9 9"));
+        // The grid writes the number as it stands on a desktop with a
+        // thousands separator too, not "9.901".
+        QTableView *grid = frmMaim->DBGridEhTickets;
+        const QModelIndex id = grid->model()->index(0, 0);
+        const auto *delegate = qobject_cast<const QStyledItemDelegate *>(grid->itemDelegateForIndex(id));
+        QVERIFY(delegate);
+        QCOMPARE(delegate->displayText(id.data(), QLocale(QLocale::German, QLocale::Germany)), QStringLiteral("9901"));
         QTest::mouseClick(frmMaim->BitBtnNext, Qt::LeftButton); // the last page stays
         QCOMPARE(g_iCurrentPage, 100);
 

@@ -40,9 +40,11 @@ public:
     {
         m_fontColor = color;
         // A disabled button keeps the style's grey text, so that it looks
-        // disabled; black on a dark desktop's buttons keeps their own text colour.
+        // disabled; black on a dark desktop's buttons keeps their own text
+        // colour. A selected digit keeps its colour on any desktop: it is all
+        // that tells it from the others.
         const QColor shown = fromWinColor(color);
-        setStyleSheet(isReadableOn(shown, palette().color(QPalette::Button))
+        setStyleSheet(color != 0 || isReadableOn(shown, palette().color(QPalette::Button))
                           ? QStringLiteral("QPushButton:enabled { color: %1; }").arg(shown.name())
                           : QString());
     }
