@@ -218,13 +218,11 @@ QString ticketPoolFileProblem(const QString &fileName)
     switch (mapping.status()) {
     case FileMapping::Status::Empty:
         return {};
-    case FileMapping::Status::Mapped: {
-        const QString problem = ticketPoolProblem(QByteArrayView(mapping.data(), mapping.size()));
-        return problem.isEmpty() ? problem : fileName + QStringLiteral(": ") + problem;
-    }
+    case FileMapping::Status::Mapped:
+        return ticketPoolProblem(QByteArrayView(mapping.data(), mapping.size()));
     case FileMapping::Status::Missing:
-        return fileName + QStringLiteral(": the file does not exist");
+        return QStringLiteral("the file does not exist");
     default:
-        return fileName + QStringLiteral(": the file cannot be read: ") + mapping.errorString();
+        return QStringLiteral("the file cannot be read: ") + mapping.errorString();
     }
 }

@@ -45,6 +45,6 @@ void LoadTicketPage(int page, DataQuery *query, const QString &fileName, const Q
 // No bytes are the empty pool.
 QString ticketPoolProblem(QByteArrayView bytes);
 
-// The same for a file that stands for a pool: "file: byte N: ...", or
-// "file: ..." when it cannot be read. A missing file is no pool.
+// The same for a file that stands for a pool, or what keeps it from being
+// read; the caller names the file. A missing file is no pool.
 QString ticketPoolFileProblem(const QString &fileName);

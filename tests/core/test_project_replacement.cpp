@@ -282,7 +282,7 @@ TEST_F(ProjectSets, AProjectThatFailsACheckIsRefusedNamingTheFileAndChangesNothi
         main.open(mainDatabase());
         const std::optional<QString> message = thrownMessage([&] {
             OpenProjectFiles(project(), targets(), main, journal(), [](const QString &file) {
-                return FileState::of(file).bytes.startsWith("\x8f") ? file + QStringLiteral(": no pool") : QString();
+                return FileState::of(file).bytes.startsWith("\x8f") ? QStringLiteral("no pool") : QString();
             });
         });
         ASSERT_TRUE(message) << c.name;
@@ -290,6 +290,24 @@ TEST_F(ProjectSets, AProjectThatFailsACheckIsRefusedNamingTheFileAndChangesNothi
         EXPECT_TRUE(programNow() == before) << c.name;
         EXPECT_EQ(leftOver(), QStringList()) << c.name;
     }
+}
+
+// What goes in is the copy that was checked, whatever becomes of the
+// project's file once it was copied.
+TEST_F(ProjectSets, WhatGoesInIsTheCopyThatWasChecked)
+{
+    const QString projectPool = folder.file(QStringLiteral("proj/Tickets.Txt"));
+    QByteArray checked;
+    DataConnection main(QStringLiteral("main"));
+    main.open(mainDatabase());
+    OpenProjectFiles(project(), targets(), main, journal(), [&](const QString &file) {
+        checked = FileState::of(file).bytes;
+        writeFile(projectPool, "\x8f\x03zq\x7f!\x01\xe4*^\x10");
+        return checked.startsWith("\x8f") ? QStringLiteral("no pool") : QString();
+    });
+    EXPECT_EQ(checked, projectSet.pool);
+    EXPECT_EQ(programNow().pool, projectSet.pool);
+    EXPECT_EQ(leftOver(), QStringList());
 }
 
 // A step that fails after others were taken puts the old set back whole.

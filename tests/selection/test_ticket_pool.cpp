@@ -478,7 +478,7 @@ TEST(TicketPoolCheck, APoolIsWhatTheReadersReadAsTicketsAndTheCountsAgree)
     TempFolder folder;
     folder.write(QStringLiteral("Tickets.Txt"), "1k2k3");
     EXPECT_EQ(ticketPoolFileProblem(folder.file(QStringLiteral("Tickets.Txt"))),
-              folder.file(QStringLiteral("Tickets.Txt")) + QStringLiteral(": the file ends inside a ticket"));
+              QStringLiteral("the file ends inside a ticket"));
     folder.write(QStringLiteral("Empty.Txt"), "");
     EXPECT_EQ(ticketPoolFileProblem(folder.file(QStringLiteral("Empty.Txt"))), QString());
 }
