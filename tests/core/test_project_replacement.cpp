@@ -524,9 +524,10 @@ TEST_F(ProjectSets, ASaveOnAFullDiskLeavesTheOldProjectAndSaysWhy)
 }
 
 // Killed at any moment of an open or a save, and recovered as start-up does:
-// the old set or the new one, whole, and nothing beside them. Half the kills
-// fall anywhere in the run; the other half are aimed at the commit, which
-// takes a small part of it: they wait until the journal says committed.
+// the old set or the new one, whole, and nothing beside them. Some kills
+// fall anywhere in the run; the others are aimed at the commit, which takes
+// a small part of it: they wait until the journal says committed, and go on
+// until enough fell inside it.
 class ProjectKill : public ProjectSets, public testing::WithParamInterface<bool>
 {
 protected:
@@ -612,20 +613,19 @@ TEST_P(ProjectKill, LeavesTheOldSetOrTheNewWhole)
     std::mt19937 random(2037 + int(opening));
     int oldSeen = 0;
     int newSeen = 0;
-    int aimed = 0;
     int killedCommitted = 0;
-    for (int trial = 0; trial < 30; ++trial) {
+    const auto killOnce = [&](int trial, bool aim) {
         reset();
-        const bool aim = trial % 2 == 1;
         const pid_t child = start();
         ASSERT_GE(child, 0);
         if (aim) {
-            // Anywhere from the commit to just after the end; a commit the
-            // polling missed gives a kill after the end.
-            if (awaitCommit(child))
-                ++aimed;
-            const auto delay = std::uniform_int_distribution<qint64>(0, commitDuration * 11 / 10)(random);
-            std::this_thread::sleep_for(std::chrono::microseconds(delay));
+            // Anywhere in the commit, timed by spinning: a sleep this short
+            // may wake long after. A commit the polling missed gives a kill
+            // after the end.
+            awaitCommit(child);
+            const auto delay = std::uniform_int_distribution<qint64>(0, commitDuration)(random);
+            const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(delay);
+            while (std::chrono::steady_clock::now() < until) { }
         } else {
             // Anywhere from before the replacement begins to just after it ends.
             const auto delay = std::uniform_int_distribution<qint64>(0, duration * 11 / 10)(random);
@@ -658,13 +658,27 @@ TEST_P(ProjectKill, LeavesTheOldSetOrTheNewWhole)
         QStringList left = leftOver();
         left.removeIf([](const QString &name) { return name.endsWith(QLatin1String("-journal")); });
         EXPECT_EQ(left, QStringList()) << "trial " << trial;
+    };
+    constexpr int Spread = 15;
+    for (int trial = 0; trial < Spread; ++trial) {
+        killOnce(trial, false);
+        if (HasFatalFailure())
+            return;
+    }
+    // Aimed kills until enough fell inside the commit; a busy machine pushes
+    // some past its end, and then takes more.
+    constexpr int WantedInCommit = 10;
+    int aimed = 0;
+    for (; aimed < 4 * WantedInCommit && killedCommitted < WantedInCommit; ++aimed) {
+        killOnce(Spread + aimed, true);
+        if (HasFatalFailure())
+            return;
     }
     RecordProperty("old", oldSeen);
     RecordProperty("new", newSeen);
     RecordProperty("commitMicroseconds", int(commitDuration));
-    RecordProperty("killedCommitted", killedCommitted);
-    // Most aimed kills fall inside the commit; a busy machine may push some past its end.
-    EXPECT_GE(killedCommitted, aimed / 3) << aimed << " kills aimed at the commit";
+    RecordProperty("aimed", aimed);
+    EXPECT_GE(killedCommitted, WantedInCommit) << aimed << " kills aimed at the commit";
 }
 
 INSTANTIATE_TEST_SUITE_P(OpenAndSave, ProjectKill, testing::Bool(),
