@@ -109,6 +109,10 @@ public:
         return read(bytes, events, [](const PoolEvent &) { return false; });
     }
 
+    // Numbers, or the text of one, read since the last ticket end: the
+    // blanks that atol skips before a number make no text yet.
+    bool holdsTicket() const { return !m_numbers.empty() || m_text.find_first_not_of("\t\v\f") != std::string::npos; }
+
 private:
     std::string m_text;
     std::vector<int> m_numbers;

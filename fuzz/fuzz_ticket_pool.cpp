@@ -4,9 +4,9 @@
 // reading is stopped by a callback and taken up again, or handed the bytes in
 // two parts; and the tickets read, written back by TicketPoolWriter (whole,
 // or one number at a time, or as number texts), read back the same. The check
-// of a pool from outside (ticketPoolProblem) takes exactly the bytes that a
-// pattern of the writers' format matches, with page marks after every 100th
-// ticket and the last; a pool it takes is read whole, page by page.
+// of a pool from outside (ticketPoolProblem) takes exactly the bytes whose
+// plain reading ends between tickets and finds every "p" and "w" byte of the
+// file, and every pool the writer writes.
 
 #include "Exception.h"
 #include "FuzzSupport.h"
@@ -16,8 +16,6 @@
 #include "U_PoolScan.h"
 #include "U_PoolWriter.h"
 #include "U_TicketPool.h"
-
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <set>
@@ -267,6 +265,8 @@ void checkWriter(QByteArrayView bytes, const std::vector<PoolEvent> &events)
     FUZZ_CHECK(written == readScratch(byNumber),
                QStringLiteral("writeTicket wrote %1, writeNumber and endTicket %2")
                    .arg(dump(written), dump(readScratch(byNumber))));
+    FUZZ_CHECK(ticketPoolProblem(written).isEmpty(),
+               QStringLiteral("the written pool %1 is refused: %2").arg(dump(written), ticketPoolProblem(written)));
     const std::vector<PoolEvent> readBack = readFile(whole);
     FUZZ_CHECK(readBack == writtenEvents(tickets),
                QStringLiteral("pool %1\ntickets read %2\nwritten as %3\nread back %4\nexpected %5")
@@ -277,49 +277,27 @@ void checkWriter(QByteArrayView bytes, const std::vector<PoolEvent> &events)
 
 namespace {
 
-// The writers' format as a pattern: tickets of numbers, each a text of no
-// reserved byte and "k", then a mark and "w", each maybe followed by "p";
-// the page marks must then stand after every 100th ticket and the last.
-bool isWrittenPool(QByteArrayView bytes)
+// Taken exactly when the plain reading ends between tickets and the counts
+// of the whole file find no page mark or ticket end that it does not; a
+// refusal names the byte that ends the reading, or the file's end.
+void checkPoolCheck(QByteArrayView bytes)
 {
-    static const QRegularExpression ticket(QStringLiteral("\\G((?:[^ktywp\\x00\\n\\r ]*k)*[ty]w)(p?)"));
-    const QString text = QString::fromLatin1(bytes);
-    qsizetype at = 0;
-    qint64 tickets = 0;
-    bool lastMarked = true;
-    for (QRegularExpressionMatchIterator it = ticket.globalMatch(text); it.hasNext();) {
-        const QRegularExpressionMatch match = it.next();
-        if (match.capturedStart() != at || match.capturedLength() == 0)
-            break;
-        at = match.capturedEnd();
-        ++tickets;
-        const bool marked = match.capturedLength(2) == 1;
-        const bool last = at == text.size();
-        if (marked != (tickets % 100 == 0 || last))
-            return false;
-        lastMarked = marked;
-    }
-    return at == text.size() && lastMarked;
-}
-
-void checkPoolCheck(QByteArrayView bytes, const std::vector<PoolEvent> &events)
-{
+    ReferencePoolReader reader;
+    std::vector<PoolEvent> events;
+    const qsizetype stop = reader.read(bytes, events);
+    const qint64 pages = std::count_if(events.begin(), events.end(), [](const PoolEvent &e) { return e.page; });
+    const qint64 tickets = qint64(events.size()) - pages;
+    const bool pool = !reader.holdsTicket() && pages == std::count(bytes.begin(), bytes.end(), 'p')
+        && tickets == std::count(bytes.begin(), bytes.end(), 'w');
     const QString problem = ticketPoolProblem(bytes);
-    const bool written = isWrittenPool(bytes);
-    FUZZ_CHECK(problem.isEmpty() == written, QStringLiteral("%1: %2").arg(dump(bytes), dump(problem)));
-    if (!written) {
-        const qint64 byte
-            = problem.startsWith(QStringLiteral("byte ")) ? problem.mid(5).section(u':', 0, 0).toLongLong() : -1;
-        FUZZ_CHECK(problem.startsWith(QStringLiteral("the file ends")) || (byte >= 1 && byte <= bytes.size()),
-                   QStringLiteral("%1: %2").arg(dump(bytes), dump(problem)));
+    FUZZ_CHECK(problem.isEmpty() == pool, QStringLiteral("%1: %2").arg(dump(bytes), dump(problem)));
+    if (pool)
         return;
-    }
-    // Taken: every byte is read, every page ends with its mark.
-    const qint64 tickets = std::count(bytes.begin(), bytes.end(), 'w');
-    const auto pages = std::count_if(events.begin(), events.end(), [](const PoolEvent &e) { return e.page; });
-    FUZZ_CHECK(qint64(events.size()) == tickets + pages && pages == (tickets + 99) / 100
-                   && (events.empty() || events.back().page),
-               QStringLiteral("%1 read as %2").arg(dump(bytes), dump(events)));
+    const QString where = stop == bytes.size() ? QStringLiteral("the file ends inside a ticket")
+                                               : QStringLiteral("byte %1: the byte %2 ends the reading")
+                                                     .arg(stop + 1)
+                                                     .arg(int(static_cast<unsigned char>(bytes[stop])));
+    FUZZ_CHECK(problem.startsWith(where), QStringLiteral("%1: %2, not %3").arg(dump(bytes), dump(problem), where));
 }
 
 } // namespace
@@ -337,6 +315,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     checkReader(bytes, expected, expectedStop);
     checkSkipPages(bytes);
     checkWriter(bytes, expected);
-    checkPoolCheck(bytes, expected);
+    checkPoolCheck(bytes);
     return 0;
 }

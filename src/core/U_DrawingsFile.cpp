@@ -35,7 +35,7 @@ DrawingsFile DrawingsFile::parse(const QByteArray &bytes, const QString &fileNam
 void DrawingsFile::dropTrailingBlankLines()
 {
     // What many editors leave at the end of a file is no drawing.
-    while (!m_lines.isEmpty() && m_lines.last().trimmed().isEmpty())
+    while (!m_lines.isEmpty() && isBlank(m_lines.last()))
         m_lines.removeLast();
 }
 
@@ -99,44 +99,44 @@ QString DrawingsFile::refusal(QByteArrayView bytes, const QString &fileName, int
         return fileName + QStringLiteral(": line %1: ").arg(index + 1) + message;
     };
     // Blank lines at the end are no drawings, as read() drops them; one
-    // followed by a drawing is a bad line.
+    // followed by a drawing is a bad line, as firstBadLine() finds it.
     qsizetype firstBlank = -1;
     bool anyDrawing = false;
     qsizetype index = 0;
-    qsizetype start = 0;
-    const qsizetype size = bytes.size();
-    while (start < size) {
-        if (stop && stop->load(std::memory_order_relaxed))
-            return fileName + QStringLiteral(": the check was stopped");
-        qsizetype end = start;
-        while (end < size && bytes[end] != '\r' && bytes[end] != '\n')
-            ++end;
-        const QByteArrayView raw = bytes.sliced(start, end - start);
+    QString refused;
+    FileUtil::forEachLine(bytes, [&](QByteArrayView raw) {
+        if (stop && stop->load(std::memory_order_relaxed)) {
+            refused = fileName + QStringLiteral(": the check was stopped");
+            return false;
+        }
         // Bytes that are no UTF-8 would be read as U+FFFD and written back so.
         // Stateless: a sequence cut off at the line's end is an error, not one waiting for more.
         QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
         const QString line = utf8.decode(raw);
-        if (utf8.hasError())
-            return atLine(firstBlank >= 0 ? firstBlank : index,
-                          firstBlank >= 0 ? lineProblem(QString(), positions, maxNumber)
-                                          : QStringLiteral("the line is not UTF-8 text"));
-        if (line.trimmed().isEmpty()) {
+        if (isBlank(line) && !utf8.hasError()) {
             if (firstBlank < 0)
                 firstBlank = index;
+        } else if (firstBlank >= 0) {
+            refused = atLine(firstBlank, lineProblem(QString(), positions, maxNumber));
+        } else if (utf8.hasError()) {
+            refused = atLine(index, QStringLiteral("the line is not UTF-8 text"));
         } else {
-            if (firstBlank >= 0)
-                return atLine(firstBlank, lineProblem(QString(), positions, maxNumber));
-            const QString problem = lineProblem(line, positions, maxNumber);
-            if (!problem.isEmpty())
-                return atLine(index, problem);
+            refused = lineProblem(line, positions, maxNumber);
+            if (!refused.isEmpty())
+                refused = atLine(index, refused);
             anyDrawing = true;
         }
         ++index;
-        start = end < size && bytes[end] == '\r' && end + 1 < size && bytes[end + 1] == '\n' ? end + 2 : end + 1;
-    }
-    if (!anyDrawing)
+        return refused.isEmpty();
+    });
+    if (refused.isEmpty() && !anyDrawing)
         return fileName + QStringLiteral(": the file holds no drawings");
-    return {};
+    return refused;
+}
+
+bool DrawingsFile::isBlank(const QString &line)
+{
+    return line.trimmed().isEmpty();
 }
 
 void DrawingsFile::requireRead() const

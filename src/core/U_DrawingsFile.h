@@ -88,6 +88,8 @@ public:
 private:
     // What keeps one line from being a drawing; empty when it is one.
     static QString lineProblem(const QString &line, int positions, int maxNumber);
+    // A line of nothing but white space: at the end of the file, no drawing.
+    static bool isBlank(const QString &line);
     std::vector<int> numbersOf(qsizetype index, const QString &text) const;
     void dropTrailingBlankLines();
 

@@ -166,33 +166,32 @@ void OpenProjectFiles(const QString &project, const ProjectTargets &targets, Dat
         if (!QFileInfo(needed).isFile())
             throw Exception(QStringLiteral("Cannot find file:  ") + needed);
     }
-    const QString settingsProblem = currentSetProblem(project);
-    if (!settingsProblem.isEmpty())
-        throw refusedProject(project + QStringLiteral(": ") + settingsProblem);
+
+    // Each file is checked as copied beside its target, so that what was
+    // checked is what goes in, whatever becomes of the project's file meanwhile.
+    SetReplacement replacement(journal, mainDatabase);
     const QString tickets = ProjectFiles::ticketsIn(folder);
-    const bool withTickets = QFileInfo::exists(tickets);
-    if (withTickets) {
-        const QString problem = poolCheck(tickets);
+    if (QFileInfo::exists(tickets)) {
+        const QString problem = poolCheck(replacement.stageCopy(tickets, targets.ticketsFile));
         if (!problem.isEmpty())
-            throw refusedProject(problem);
+            throw refusedProject(tickets + QStringLiteral(": ") + problem);
     }
+    const QString rows = replacement.stageFilterRows(database);
     try {
         DataConnection connection(QStringLiteral("projectRows"));
-        connection.open(database);
-        DataQuery rows(QStringLiteral("projectRows"), &connection);
-        OpenFilterRows(rows);
+        connection.open(rows);
+        DataQuery query(QStringLiteral("projectRows"), &connection);
+        OpenFilterRows(query);
     } catch (const Exception &error) {
-        throw refusedProject(error.message());
+        // Named as the user knows it.
+        throw refusedProject(QString(error.message()).replace(rows, database));
     }
-
-    SetReplacement replacement(journal, mainDatabase);
-    if (withTickets)
-        replacement.stageCopy(tickets, targets.ticketsFile);
-    replacement.stageFilterRows(database);
     const QString randomLines = ProjectFiles::randomLinesIn(folder);
     if (QFileInfo::exists(randomLines))
         replacement.stageCopy(randomLines, targets.randomLinesFile);
-    replacement.stageCopy(project, targets.settingsFile);
+    const QString settingsProblem = currentSetProblem(replacement.stageCopy(project, targets.settingsFile));
+    if (!settingsProblem.isEmpty())
+        throw refusedProject(project + QStringLiteral(": ") + settingsProblem);
     replacement.commit();
 }
 

@@ -64,15 +64,16 @@ struct ProjectTargets
     QString randomLinesFile;
 };
 
-// What keeps a file from being a pool, naming the file; empty when it is one.
+// What keeps a file from being a pool; empty when it is one. The caller
+// names the file.
 using PoolCheck = std::function<QString(const QString &fileName)>;
 
 // Opens the project into the targets and the main database's table Filters,
-// whole or not at all: first every file of the project is checked (its
-// settings text holds the keys a save writes, its pool passes poolCheck, its
-// "Filters_Data.mdb" opens with table Filters of eleven columns), then the
-// pool and the random lines (when the project has them), the rows and the
-// settings are replaced as one set under the journal (see SetReplacement).
+// whole or not at all: the pool and the random lines (when the project has
+// them), the rows and the settings are copied beside their targets, each
+// copy checked (the pool passes poolCheck, the rows open as table Filters of
+// eleven columns, the settings text holds the keys a save writes), and then
+// replaced as one set under the journal (see SetReplacement).
 // Throws Exception naming the file and what is wrong ("The project is not
 // opened. " first, or "Cannot find file:  " and the path for a missing
 // project file or database); nothing has changed then.

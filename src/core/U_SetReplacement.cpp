@@ -65,6 +65,20 @@ Journal readJournal(const QString &file)
     return journal;
 }
 
+void writeJournalFile(const QString &file, State state, const QList<Step> &steps)
+{
+    QJsonArray array;
+    for (const Step &step : steps)
+        array.append(QJsonObject {{KindKey, KindNames[int(step.kind)]},
+                                  {StagedKey, step.staged},
+                                  {TargetKey, step.target},
+                                  {ExistedKey, step.targetExisted}});
+    const QJsonObject journal {{StateKey, StateNames[int(state)]}, {StepsKey, array}};
+    QString error;
+    if (!FileUtil::writeFileAtomically(file, QJsonDocument(journal).toJson(), &error))
+        throw Exception(QStringLiteral("Cannot write the journal %1: %2").arg(file, error));
+}
+
 QString filterRowsCopyFor(const QString &journal)
 {
     return QFileInfo(journal).dir().filePath(QStringLiteral("Replacing_Filters.mdb"));
@@ -146,17 +160,19 @@ void takeRowSteps(const QList<Step> &steps, DataConnection &main)
     }
 }
 
-// The set is the new one: what was set aside goes, then the copy of the
-// rows, then the journal.
+// The set is the new one: the copy of the rows goes first, so that a
+// recovery never takes the rows again once what was set aside is going (a
+// failure then could put back only part of the old files), then what was
+// set aside, then the journal.
 void finish(const QList<Step> &steps, const QString &journal)
 {
     for (const Step &step : steps) {
-        if (isFileStep(step))
-            QFile::remove(SetReplacement::setAsideFileOf(step.target));
-    }
-    for (const Step &step : steps) {
         if (!isFileStep(step))
             removeStaged(step.staged);
+    }
+    for (const Step &step : steps) {
+        if (isFileStep(step))
+            QFile::remove(SetReplacement::setAsideFileOf(step.target));
     }
     QFile::remove(journal);
 }
@@ -170,6 +186,33 @@ void discard(const QList<Step> &steps, const QString &journal)
     }
     QFile::remove(journal);
     FileUtil::removeStrayTemporaries(journal);
+}
+
+// Takes the steps of a committed journal, then finishes. When one fails, the
+// journal is marked undoing and the old set put back, then discarded, and
+// the error thrown: marked, a kill while the old files are put back is
+// undone to the end by the next recovery; unmarked, or when a file cannot be
+// put back, the journal stays for the next recovery to complete the new set
+// or the undoing.
+void takeSteps(const QString &journal, const QList<Step> &steps, DataConnection &main)
+{
+    // The rows come last: replaced in one transaction, they either are in
+    // and nothing can fail after them, or they are not and the files are put back.
+    try {
+        takeFileSteps(steps);
+        takeRowSteps(steps, main);
+    } catch (...) {
+        bool marked = true;
+        try {
+            writeJournalFile(journal, State::Undoing, steps);
+        } catch (const std::exception &) {
+            marked = false;
+        }
+        if (marked && undoFileSteps(steps))
+            discard(steps, journal);
+        throw;
+    }
+    finish(steps, journal);
 }
 
 } // namespace
@@ -252,30 +295,22 @@ QString SetReplacement::stageFilterRows(const QString &database)
 
 void SetReplacement::commit()
 {
+    // A file of the set-aside name is none of this replacement's: left by
+    // one whose end could not remove it, or the user's. Found in place, it
+    // would keep the target from being set aside and come back at an undo.
+    for (const Step &step : std::as_const(m_steps)) {
+        if (!isFileStep(step))
+            continue;
+        const QString aside = setAsideFileOf(step.target);
+        const QFileInfo found(aside);
+        if ((found.exists() || found.isSymLink()) && !QFile::remove(aside))
+            throw Exception(QStringLiteral("Cannot delete \"%1\", which is in the way.").arg(aside));
+    }
     for (Step &step : m_steps)
         step.targetExisted = isFileStep(step) && QFileInfo::exists(step.target);
     writeJournal(State::Committed);
     m_committed = true;
-    // The rows come last: replaced in one transaction, they either are in
-    // and nothing can fail after them, or they are not and the files are put back.
-    try {
-        takeFileSteps(m_steps);
-        takeRowSteps(m_steps, m_main);
-    } catch (...) {
-        // Marked, a kill while the old files are put back is undone to the
-        // end by the next recovery; unmarked, the committed journal stays
-        // and the next recovery completes the new set.
-        bool marked = true;
-        try {
-            writeJournal(State::Undoing);
-        } catch (const std::exception &) {
-            marked = false;
-        }
-        if (marked && undoFileSteps(m_steps))
-            discard(m_steps, m_journal);
-        throw;
-    }
-    finish(m_steps, m_journal);
+    takeSteps(m_journal, m_steps, m_main);
 }
 
 void SetReplacement::recover(const QString &journalFile, DataConnection &mainDatabase)
@@ -294,9 +329,7 @@ void SetReplacement::recover(const QString &journalFile, DataConnection &mainDat
         discard(journal.steps, journalFile);
         return;
     case State::Committed:
-        takeFileSteps(journal.steps);
-        takeRowSteps(journal.steps, mainDatabase);
-        finish(journal.steps, journalFile);
+        takeSteps(journalFile, journal.steps, mainDatabase);
         return;
     }
 }
@@ -313,14 +346,5 @@ void SetReplacement::recover(const QString &journalFile, const QString &mainData
 
 void SetReplacement::writeJournal(State state) const
 {
-    QJsonArray steps;
-    for (const Step &step : m_steps)
-        steps.append(QJsonObject {{KindKey, KindNames[int(step.kind)]},
-                                  {StagedKey, step.staged},
-                                  {TargetKey, step.target},
-                                  {ExistedKey, step.targetExisted}});
-    const QJsonObject journal {{StateKey, StateNames[int(state)]}, {StepsKey, steps}};
-    QString error;
-    if (!FileUtil::writeFileAtomically(m_journal, QJsonDocument(journal).toJson(), &error))
-        throw Exception(QStringLiteral("Cannot write the journal %1: %2").arg(m_journal, error));
+    writeJournalFile(m_journal, state, m_steps);
 }

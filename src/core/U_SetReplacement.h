@@ -43,15 +43,19 @@ public:
     // file's table Filters; a copy of the file is staged and returned.
     QString stageFilterRows(const QString &database);
 
-    // Takes every step. When one fails, the old set is put back, the staged
-    // files go and the error is thrown; should even that fail, the journal
-    // stays for the next recovery to complete. Throws Exception.
+    // Takes every step. A file of a target's set-aside name goes first (one
+    // that cannot go refuses the replacement). When a step fails, the old
+    // set is put back, the staged files go and the error is thrown; should
+    // even that fail, the journal stays for the next recovery to complete.
+    // Throws Exception.
     void commit();
 
     // Completes or undoes what a journal left: a committed one's steps are
     // taken again (each can be taken twice), an uncommitted one's staged
-    // files are removed. Nothing to do without a journal. Throws Exception;
-    // the journal then stays for the next time.
+    // files are removed. A committed one whose steps fail is undone as
+    // commit() undoes it, and the error thrown. Nothing to do without a
+    // journal. Throws Exception; the journal stays only when what it names
+    // can be neither completed nor put back, for the next time.
     static void recover(const QString &journalFile, DataConnection &mainDatabase);
     // The same on the main database file, through a connection of its own.
     static void recover(const QString &journalFile, const QString &mainDatabase);

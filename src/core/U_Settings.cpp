@@ -93,18 +93,34 @@ CurrentSet readCurrentSet(const QString &fileName)
 
 namespace {
 
-// Every key writeCurrentSet writes, by section.
-QList<QPair<QString, QString>> currentSetKeys()
+struct SavedValue
 {
-    QList<QPair<QString, QString>> keys;
+    QString section;
+    QString key;
+    QString value;
+};
+
+// Every key a lottery's state is saved under, by section, in the order
+// written, with its value: what writeCurrentSet writes and what
+// currentSetProblem looks for.
+QList<SavedValue> savedValues(const CurrentSet &set)
+{
+    QList<SavedValue> values;
     for (int p = 0; p < 4; ++p)
-        keys.append({LotteryParam, selectionKey(p + 1)});
-    for (const char *key :
-         {"DraingsIndex", "RightCountValue", "i_TotalPage", "g_iCurrentPage", "iz_Count", "Width", "Height"})
-        keys.append({LotteryParam, QLatin1String(key)});
-    keys.append({GeneratorSection, GeneratorKey});
-    keys.append({RandomCountSection, RandomCountKey});
-    return keys;
+        values.append({LotteryParam, selectionKey(p + 1), set.selectedNumbers[std::size_t(p)]});
+    const auto number = [&](const char *key, int value) {
+        values.append({LotteryParam, QLatin1String(key), QString::number(value)});
+    };
+    number("DraingsIndex", set.drawingIndex);
+    values.append({LotteryParam, QStringLiteral("RightCountValue"), set.rightCountValue});
+    number("i_TotalPage", set.totalPage);
+    number("g_iCurrentPage", set.currentPage);
+    number("iz_Count", set.ticketCount);
+    number("Width", set.width);
+    number("Height", set.height);
+    values.append({GeneratorSection, GeneratorKey, QString::number(set.generatorPage)});
+    values.append({RandomCountSection, RandomCountKey, QString::number(set.randomLineCount)});
+    return values;
 }
 
 } // namespace
@@ -123,10 +139,10 @@ QString currentSetProblem(const QString &fileName)
             return QStringLiteral("it is no settings text: it holds a NUL byte");
     }
     const IniFile ini(fileName);
-    for (const auto &[section, key] : currentSetKeys()) {
-        if (!ini.valueExists(section, key))
+    for (const SavedValue &saved : savedValues(CurrentSet())) {
+        if (!ini.valueExists(saved.section, saved.key))
             return QStringLiteral("it is no saved lottery state: the key %1 of section [%2] is missing")
-                .arg(key, section);
+                .arg(saved.key, saved.section);
     }
     return {};
 }
@@ -134,15 +150,6 @@ QString currentSetProblem(const QString &fileName)
 void writeCurrentSet(const QString &fileName, const CurrentSet &set)
 {
     IniFile ini(fileName);
-    for (int p = 0; p < 4; ++p)
-        ini.writeString(LotteryParam, selectionKey(p + 1), set.selectedNumbers[std::size_t(p)]);
-    ini.writeInteger(LotteryParam, QStringLiteral("DraingsIndex"), set.drawingIndex);
-    ini.writeString(LotteryParam, QStringLiteral("RightCountValue"), set.rightCountValue);
-    ini.writeInteger(LotteryParam, QStringLiteral("i_TotalPage"), set.totalPage);
-    ini.writeInteger(LotteryParam, QStringLiteral("g_iCurrentPage"), set.currentPage);
-    ini.writeInteger(LotteryParam, QStringLiteral("iz_Count"), set.ticketCount);
-    ini.writeInteger(LotteryParam, QStringLiteral("Width"), set.width);
-    ini.writeInteger(LotteryParam, QStringLiteral("Height"), set.height);
-    ini.writeInteger(GeneratorSection, GeneratorKey, set.generatorPage);
-    ini.writeInteger(RandomCountSection, RandomCountKey, set.randomLineCount);
+    for (const SavedValue &saved : savedValues(set))
+        ini.writeString(saved.section, saved.key, saved.value);
 }

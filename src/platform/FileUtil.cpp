@@ -111,19 +111,10 @@ QStringList loadLines(const QString &path, bool *ok)
 QStringList splitLines(const QByteArray &bytes)
 {
     QStringList lines;
-    qsizetype start = 0;
-    const qsizetype size = bytes.size();
-    for (qsizetype i = 0; i < size; ++i) {
-        const char c = bytes[i];
-        if (c != '\r' && c != '\n')
-            continue;
-        lines.append(QString::fromUtf8(bytes.constData() + start, i - start));
-        if (c == '\r' && i + 1 < size && bytes[i + 1] == '\n')
-            ++i;
-        start = i + 1;
-    }
-    if (start < size)
-        lines.append(QString::fromUtf8(bytes.constData() + start, size - start));
+    forEachLine(bytes, [&](QByteArrayView line) {
+        lines.append(QString::fromUtf8(line));
+        return true;
+    });
     return lines;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QFileDevice>
 #include <QString>
 #include <QStringList>
@@ -37,6 +38,22 @@ QStringList loadLines(const QString &path, bool *ok = nullptr);
 
 // The lines of UTF-8 text the same way; a break at the very end adds no line.
 QStringList splitLines(const QByteArray &bytes);
+
+// The bytes of each line as splitLines splits them, handed to onLine(
+// QByteArrayView) one at a time, first to last, until it returns false.
+template<typename OnLine> void forEachLine(QByteArrayView bytes, OnLine &&onLine)
+{
+    const qsizetype size = bytes.size();
+    qsizetype start = 0;
+    while (start < size) {
+        qsizetype end = start;
+        while (end < size && bytes[end] != '\r' && bytes[end] != '\n')
+            ++end;
+        if (!onLine(bytes.sliced(start, end - start)))
+            return;
+        start = end < size && bytes[end] == '\r' && end + 1 < size && bytes[end + 1] == '\n' ? end + 2 : end + 1;
+    }
+}
 
 // Removes what an interrupted atomic write of the file may have left beside
 // it: files named after it with a dot and six letters or digits. Run it only

@@ -346,6 +346,10 @@ public:
     const char *readSmallApart(const char *begin, const char *end, OnSmall &&onSmall, OnTicket &&onTicket,
                                OnPage &&onPage);
 
+    // Whether the reading stands inside a ticket: numbers, or the text of
+    // one, read since the last ticket end.
+    bool holdsTicket() const { return !m_numbers.empty() || !m_text.isEmpty(); }
+
 private:
     NumberText m_text;
     std::vector<int> m_numbers;

@@ -179,72 +179,36 @@ void LoadTicketPage(int page, DataQuery *query, const QString &fileName, const Q
 
 QString ticketPoolProblem(QByteArrayView bytes)
 {
-    using namespace TicketPool;
-    enum class State { InTicket, AfterMark, NeedPage, AfterLastPage };
-    State state = State::InTicket;
-    bool textOpen = false; // a number text without its "k" yet
-    bool ticketOpen = false; // something of a ticket read since the last ticket end
+    // Read as every reader of the program reads it.
+    TicketPoolReader reader;
     qint64 tickets = 0;
-    const qsizetype size = bytes.size();
-    const auto at
-        = [](qsizetype i, const QString &message) { return QStringLiteral("byte %1: ").arg(i + 1) + message; };
-    for (qsizetype i = 0; i < size; ++i) {
-        const char c = bytes[i];
-        switch (state) {
-        case State::AfterMark:
-            if (c != TicketEnd)
-                return at(i, QStringLiteral("a mark \"t\" or \"y\" is not followed by the ticket's end \"w\""));
+    qint64 pages = 0;
+    const char *const begin = bytes.data();
+    const char *const end = begin + bytes.size();
+    const char *const stop = reader.read(
+        begin, end,
+        [&](const std::vector<int> &, bool) {
             ++tickets;
-            ticketOpen = false;
-            state = tickets % TicketsPerPage == 0 ? State::NeedPage : State::InTicket;
-            continue;
-        case State::NeedPage:
-            if (c != PageMark)
-                return at(i, QStringLiteral("the page mark \"p\" after ticket %1 is missing").arg(tickets));
-            state = State::InTicket;
-            continue;
-        case State::AfterLastPage:
-            return at(i, QStringLiteral("something follows the last page's mark"));
-        case State::InTicket:
-            break;
-        }
-        if (c == NumberEnd) {
-            textOpen = false;
-            ticketOpen = true;
-        } else if (c == PassedMark || c == FailedMark) {
-            if (textOpen)
-                return at(i, QStringLiteral("a number is not ended by \"k\" before the ticket's mark"));
-            state = State::AfterMark;
-        } else if (c == TicketEnd) {
-            return at(i, QStringLiteral("a ticket ends without its mark \"t\" or \"y\""));
-        } else if (c == PageMark) {
-            // Only the last page may end before its 100th ticket.
-            if (ticketOpen || textOpen)
-                return at(i, QStringLiteral("a page mark \"p\" stands inside a ticket"));
-            if (tickets % TicketsPerPage == 0)
-                return at(i, QStringLiteral("a page mark \"p\" stands where no page ends"));
-            state = State::AfterLastPage;
-        } else if (isReservedByte(c)) {
-            return at(i, QStringLiteral("the byte %1 has no place in a pool").arg(int(static_cast<unsigned char>(c))));
-        } else {
-            textOpen = true;
-            ticketOpen = true;
-        }
-    }
-    switch (state) {
-    case State::AfterMark:
-        return QStringLiteral("the file ends inside a ticket");
-    case State::NeedPage:
-        return QStringLiteral("the file ends before the page mark \"p\" after ticket %1").arg(tickets);
-    case State::AfterLastPage:
-        return {};
-    case State::InTicket:
-        break;
-    }
-    if (ticketOpen || textOpen)
-        return QStringLiteral("the file ends inside a ticket");
-    if (tickets % TicketsPerPage != 0)
-        return QStringLiteral("the file ends before the last page's mark \"p\"");
+            return true;
+        },
+        [&] {
+            ++pages;
+            return true;
+        });
+    const auto stopByte = [&] {
+        return QStringLiteral("byte %1: the byte %2 ends the reading")
+            .arg(stop - begin + 1)
+            .arg(int(static_cast<unsigned char>(*stop)));
+    };
+    // Bytes that make no ticket: no pool, but other data.
+    if (reader.holdsTicket())
+        return stop == end ? QStringLiteral("the file ends inside a ticket")
+                           : stopByte() + QStringLiteral(" inside a ticket");
+    // The counts of pages and tickets take in the bytes after the reading's
+    // end: the pages and tickets they count must be those the reading finds.
+    const PoolByteCounts counts = countPoolBytes(begin, end - begin);
+    if (counts.pageMarks != pages || counts.ticketEnds != tickets)
+        return stopByte() + QStringLiteral(", yet page marks \"p\" or ticket ends \"w\" follow it");
     return {};
 }
 
@@ -254,13 +218,11 @@ QString ticketPoolFileProblem(const QString &fileName)
     switch (mapping.status()) {
     case FileMapping::Status::Empty:
         return {};
-    case FileMapping::Status::Mapped: {
-        const QString problem = ticketPoolProblem(QByteArrayView(mapping.data(), mapping.size()));
-        return problem.isEmpty() ? problem : fileName + QStringLiteral(": ") + problem;
-    }
+    case FileMapping::Status::Mapped:
+        return ticketPoolProblem(QByteArrayView(mapping.data(), mapping.size()));
     case FileMapping::Status::Missing:
-        return fileName + QStringLiteral(": the file does not exist");
+        return QStringLiteral("the file does not exist");
     default:
-        return fileName + QStringLiteral(": the file cannot be read: ") + mapping.errorString();
+        return QStringLiteral("the file cannot be read: ") + mapping.errorString();
     }
 }

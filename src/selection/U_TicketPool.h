@@ -36,14 +36,15 @@ TicketPoolCounts countTicketPool(const QString &fileName);
 // table the program does not load pages into.
 void LoadTicketPage(int page, DataQuery *query, const QString &fileName, const QString &tableName);
 
-// What keeps the bytes from being a pool as the program's writers write it:
-// tickets of numbers, each a text without a byte the format reserves and
-// then "k", one mark "t" or "y" and "w"; a "p" right after every 100th
-// ticket and after the last when their number is no multiple of 100; nothing
-// else. "byte N: ..." for the first byte that breaks it (or "the file ends
-// ..."), empty when the bytes are such a pool; no bytes are the empty pool.
+// What keeps the bytes from being a pool the program can use, as its readers
+// read them (TicketPoolReader): their reading, up to the end or a NUL or LF
+// byte, must end between tickets (bytes that make no ticket are no pool),
+// and the page marks and ticket ends that the counts find in the whole file
+// must be the ones that the reading finds. "byte N: ..." naming the NUL or LF
+// byte, or "the file ends inside a ticket"; empty when the bytes are a pool.
+// No bytes are the empty pool.
 QString ticketPoolProblem(QByteArrayView bytes);
 
-// The same for a file that stands for a pool: "file: byte N: ...", or
-// "file: ..." when it cannot be read. A missing file is no pool.
+// The same for a file that stands for a pool, or what keeps it from being
+// read; the caller names the file. A missing file is no pool.
 QString ticketPoolFileProblem(const QString &fileName);

@@ -443,6 +443,27 @@ private slots:
                  QStringList {QStringLiteral("Project has been open from: ") + project});
     }
 
+    // A pool that the program took in as it is ("Load Tickets File") and
+    // reads as tickets, though no writer of it writes so, is saved in a
+    // project that opens again with it.
+    void aPoolTakenInAsItIsIsSavedAndOpensAgain()
+    {
+        const QList<QByteArray> pools = {"2k7tkywp", "1k2k3kw", "1k2k3k4ktwp\n"};
+        for (const QByteArray &bytes : pools) {
+            folder().write(QStringLiteral("taken.Tck"), bytes);
+            trigger("LoadTicketsFile1", folder().file(QStringLiteral("taken.Tck")));
+            QCOMPARE(pool(), bytes);
+            if (QFileInfo::exists(folder().file(QStringLiteral("taken.pr2"))))
+                MessageBox::setNextAnswer(MessageBox::IdYes);
+            trigger("BtnSave", folder().file(QStringLiteral("taken")));
+            generateAll();
+            QCOMPARE(messages([&] { trigger("BtnOpen", folder().file(QStringLiteral("taken.pr2"))); }),
+                     QStringList {QStringLiteral("Project has been open from: ")
+                                  + folder().file(QStringLiteral("taken.pr2"))});
+            QCOMPARE(pool(), bytes);
+        }
+    }
+
     // A project open that a kill cut short is completed by the next start-up.
     void startUpCompletesAProjectOpenCutShort()
     {

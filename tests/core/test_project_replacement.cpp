@@ -19,6 +19,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSqlQuery>
 
 #include <sys/wait.h>
@@ -279,7 +282,7 @@ TEST_F(ProjectSets, AProjectThatFailsACheckIsRefusedNamingTheFileAndChangesNothi
         main.open(mainDatabase());
         const std::optional<QString> message = thrownMessage([&] {
             OpenProjectFiles(project(), targets(), main, journal(), [](const QString &file) {
-                return FileState::of(file).bytes.startsWith("\x8f") ? file + QStringLiteral(": no pool") : QString();
+                return FileState::of(file).bytes.startsWith("\x8f") ? QStringLiteral("no pool") : QString();
             });
         });
         ASSERT_TRUE(message) << c.name;
@@ -287,6 +290,24 @@ TEST_F(ProjectSets, AProjectThatFailsACheckIsRefusedNamingTheFileAndChangesNothi
         EXPECT_TRUE(programNow() == before) << c.name;
         EXPECT_EQ(leftOver(), QStringList()) << c.name;
     }
+}
+
+// What goes in is the copy that was checked, whatever becomes of the
+// project's file once it was copied.
+TEST_F(ProjectSets, WhatGoesInIsTheCopyThatWasChecked)
+{
+    const QString projectPool = folder.file(QStringLiteral("proj/Tickets.Txt"));
+    QByteArray checked;
+    DataConnection main(QStringLiteral("main"));
+    main.open(mainDatabase());
+    OpenProjectFiles(project(), targets(), main, journal(), [&](const QString &file) {
+        checked = FileState::of(file).bytes;
+        writeFile(projectPool, "\x8f\x03zq\x7f!\x01\xe4*^\x10");
+        return checked.startsWith("\x8f") ? QStringLiteral("no pool") : QString();
+    });
+    EXPECT_EQ(checked, projectSet.pool);
+    EXPECT_EQ(programNow().pool, projectSet.pool);
+    EXPECT_EQ(leftOver(), QStringList());
 }
 
 // A step that fails after others were taken puts the old set back whole.
@@ -351,6 +372,109 @@ TEST_F(ProjectSets, RecoveryCompletesACommittedReplacementAndUndoesAnUnfinishedO
     EXPECT_EQ(leftOver(), QStringList());
 }
 
+// A committed open killed after its first step: recovery takes the rest,
+// the rows included, or, when a step cannot be taken, puts the old set back
+// and says why, so that start-up never runs on new files with old rows and
+// the next open is not stopped by the journal.
+TEST_F(ProjectSets, RecoveryTakesTheRowsOfACommittedOpenOrPutsTheOldSetBack)
+{
+    const QString random = targets().randomLinesFile;
+    const QString pool = targets().ticketsFile;
+    const QString rowsCopy = program(QStringLiteral("Data/Replacing_Filters.mdb"));
+    const QString projectRows = folder.file(QStringLiteral("proj/Filters_Data.mdb"));
+    const Set programRead = withRowsRead(programSet, mainDatabase());
+    const Set projectRead = withRowsRead(projectSet, projectRows);
+    const auto step = [](const char *kind, const QString &staged, const QString &target) {
+        return QJsonObject {{QStringLiteral("kind"), QLatin1String(kind)},
+                            {QStringLiteral("staged"), staged},
+                            {QStringLiteral("target"), target},
+                            {QStringLiteral("targetExisted"), !target.isEmpty()}};
+    };
+    const QJsonObject committed {
+        {QStringLiteral("state"), QStringLiteral("committed")},
+        {QStringLiteral("steps"),
+         QJsonArray {step("move", pool + QStringLiteral("~new"), pool), step("filterRows", rowsCopy, QString()),
+                     step("move", random + QStringLiteral("~new"), random)}}};
+    struct Case
+    {
+        const char *name;
+        QByteArray rowsCopy; // empty: a copy of the project's database
+        bool completed;
+    };
+    const Case cases[] = {
+        {"the rows copy of the project's database", {}, true},
+        {"a rows copy that is no database", "SQLite format 2\nrows", false},
+    };
+    for (const Case &c : cases) {
+        writeProgram(programSet);
+        // The pool is in, the old one aside; the rows and the random lines wait.
+        writeFile(pool + QStringLiteral("~old"), programSet.pool);
+        writeFile(pool, projectSet.pool);
+        writeFile(random + QStringLiteral("~new"), projectSet.randomLines);
+        if (c.rowsCopy.isEmpty()) {
+            QFile::remove(rowsCopy);
+            ASSERT_TRUE(QFile::copy(projectRows, rowsCopy));
+        } else {
+            writeFile(rowsCopy, c.rowsCopy);
+        }
+        writeFile(journal(), QJsonDocument(committed).toJson());
+
+        const std::optional<QString> message = thrownMessage([&] { recover(); });
+        EXPECT_EQ(message.has_value(), !c.completed) << c.name;
+        // The journal holds no step for the settings: they stay the program's.
+        const Set expected = c.completed
+            ? Set {programSet.settings, projectSet.pool, projectSet.randomLines, projectRead.rows}
+            : programRead;
+        EXPECT_TRUE(programNow() == expected) << c.name;
+        EXPECT_EQ(leftOver(), QStringList()) << c.name;
+        open();
+        EXPECT_TRUE(programNow() == projectRead) << c.name;
+    }
+}
+
+// A file of a target's set-aside name, which an earlier replacement could
+// not remove or the user made, is never taken for the old file: a failed
+// open puts back the user's pool, and one that cannot remove it changes nothing.
+TEST_F(ProjectSets, AFileOfTheSetAsideNameIsNeverTakenForTheOldOne)
+{
+    const Set before = programNow();
+    const QString aside = targets().ticketsFile + QStringLiteral("~old");
+    struct Case
+    {
+        const char *name;
+        bool asFolder;
+        const char *message;
+    };
+    const Case cases[] = {
+        {"a stale file", false, "refused"},
+        {"a folder", true, "which is in the way"},
+    };
+    for (const Case &c : cases) {
+        writeProgram(programSet);
+        if (c.asFolder)
+            ASSERT_TRUE(QDir().mkpath(aside + QStringLiteral("/inside")));
+        else
+            writeFile(aside, "1k2k3k4ktwp");
+        DataConnection main(QStringLiteral("main"));
+        main.open(mainDatabase());
+        // The main table refuses the project's rows once the files are in.
+        QSqlQuery refuse(main.database());
+        ASSERT_TRUE(refuse.exec(QStringLiteral("create trigger refuse before insert on Filters "
+                                               "begin select raise(abort, 'refused'); end")));
+        const std::optional<QString> message = thrownMessage([&] {
+            OpenProjectFiles(project(), targets(), main, journal(), [](const QString &) { return QString(); });
+        });
+        refuse.exec(QStringLiteral("drop trigger refuse"));
+        ASSERT_TRUE(message) << c.name;
+        EXPECT_TRUE(message->contains(QLatin1String(c.message))) << c.name << ": " << message->toStdString();
+        EXPECT_TRUE(programNow() == before) << c.name;
+        EXPECT_FALSE(QFile::exists(journal())) << c.name;
+        if (c.asFolder)
+            QDir(aside).removeRecursively();
+        EXPECT_EQ(leftOver(), QStringList()) << c.name;
+    }
+}
+
 TEST_F(ProjectSets, ASavedProjectTakesTheWholeSetAndAMissingFileRemovesTheProjects)
 {
     const Set program = programNow();
@@ -400,9 +524,39 @@ TEST_F(ProjectSets, ASaveOnAFullDiskLeavesTheOldProjectAndSaysWhy)
 }
 
 // Killed at any moment of an open or a save, and recovered as start-up does:
-// the old set or the new one, whole, and nothing beside them.
+// the old set or the new one, whole, and nothing beside them. Some kills
+// fall anywhere in the run; the others are aimed at the commit, which takes
+// a small part of it: they wait until the journal says committed, and go on
+// until enough fell inside it.
 class ProjectKill : public ProjectSets, public testing::WithParamInterface<bool>
 {
+protected:
+    // Whether the journal says the steps are being taken (or undone).
+    bool journalCommitted() const
+    {
+        QFile file(journal());
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray text = file.readAll();
+        return text.contains("\"committed\"") || text.contains("\"undoing\"");
+    }
+
+    // Whether the child has ended, leaving it to be waited for.
+    static bool ended(pid_t child)
+    {
+        siginfo_t info {};
+        return waitid(P_PID, id_t(child), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == child;
+    }
+
+    // Polls the journal until it says committed: true then, false when the child ended first.
+    bool awaitCommit(pid_t child) const
+    {
+        while (!journalCommitted()) {
+            if (ended(child))
+                return false;
+        }
+        return true;
+    }
 };
 
 TEST_P(ProjectKill, LeavesTheOldSetOrTheNewWhole)
@@ -418,27 +572,8 @@ TEST_P(ProjectKill, LeavesTheOldSetOrTheNewWhole)
     const auto now = [&] { return opening ? programNow() : projectNow(); };
     const Set &before = opening ? programRead : projectRead;
     const Set &after = opening ? projectRead : programRead;
-
-    // The new set, and how long it takes in a process of its own, from the fork to its end.
-    QElapsedTimer clock;
-    clock.start();
-    const pid_t timed = fork();
-    ASSERT_GE(timed, 0);
-    if (timed == 0) {
-        run();
-        _exit(0);
-    }
-    waitpid(timed, nullptr, 0);
-    const qint64 duration = std::max<qint64>(clock.nsecsElapsed() / 1000, 1000);
-    ASSERT_TRUE(now() == after);
-
-    std::mt19937 random(2037 + int(opening));
-    int oldSeen = 0;
-    int newSeen = 0;
-    for (int trial = 0; trial < 30; ++trial) {
-        reset();
+    const auto start = [&] {
         const pid_t child = fork();
-        ASSERT_GE(child, 0);
         if (child == 0) {
             try {
                 run();
@@ -447,13 +582,61 @@ TEST_P(ProjectKill, LeavesTheOldSetOrTheNewWhole)
             }
             _exit(0);
         }
-        // Anywhere from before the replacement begins to just after it ends.
-        const auto delay = std::uniform_int_distribution<qint64>(0, duration * 11 / 10)(random);
-        std::this_thread::sleep_for(std::chrono::microseconds(delay));
+        return child;
+    };
+
+    // The new set, how long it takes in a process of its own, from the fork
+    // to its end, and how long the journal says committed. A run whose
+    // commit the polling missed (the machine busy) is timed again.
+    qint64 duration = 0;
+    qint64 commitDuration = 0;
+    for (int attempt = 0; attempt < 5 && commitDuration == 0; ++attempt) {
+        reset();
+        QElapsedTimer clock;
+        clock.start();
+        const pid_t timed = start();
+        ASSERT_GE(timed, 0);
+        const bool seen = awaitCommit(timed);
+        const qint64 committedAt = clock.nsecsElapsed();
+        while (seen && journalCommitted() && !ended(timed)) { }
+        const qint64 finishedAt = clock.nsecsElapsed();
+        int status = 0;
+        waitpid(timed, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        duration = std::max<qint64>(clock.nsecsElapsed() / 1000, 1000);
+        if (seen)
+            commitDuration = std::max<qint64>((finishedAt - committedAt) / 1000, 1);
+        ASSERT_TRUE(now() == after);
+    }
+    ASSERT_GT(commitDuration, 0) << "the journal was never seen committed";
+
+    std::mt19937 random(2037 + int(opening));
+    int oldSeen = 0;
+    int newSeen = 0;
+    int killedCommitted = 0;
+    const auto killOnce = [&](int trial, bool aim) {
+        reset();
+        const pid_t child = start();
+        ASSERT_GE(child, 0);
+        if (aim) {
+            // Anywhere in the commit, timed by spinning: a sleep this short
+            // may wake long after. A commit the polling missed gives a kill
+            // after the end.
+            awaitCommit(child);
+            const auto delay = std::uniform_int_distribution<qint64>(0, commitDuration)(random);
+            const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(delay);
+            while (std::chrono::steady_clock::now() < until) { }
+        } else {
+            // Anywhere from before the replacement begins to just after it ends.
+            const auto delay = std::uniform_int_distribution<qint64>(0, duration * 11 / 10)(random);
+            std::this_thread::sleep_for(std::chrono::microseconds(delay));
+        }
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
         ASSERT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) != 0) << "trial " << trial << ": the run failed";
+        if (WIFSIGNALED(status) && journalCommitted())
+            ++killedCommitted;
 
         recover();
         const Set seen = now();
@@ -475,9 +658,27 @@ TEST_P(ProjectKill, LeavesTheOldSetOrTheNewWhole)
         QStringList left = leftOver();
         left.removeIf([](const QString &name) { return name.endsWith(QLatin1String("-journal")); });
         EXPECT_EQ(left, QStringList()) << "trial " << trial;
+    };
+    constexpr int Spread = 15;
+    for (int trial = 0; trial < Spread; ++trial) {
+        killOnce(trial, false);
+        if (HasFatalFailure())
+            return;
+    }
+    // Aimed kills until enough fell inside the commit; a busy machine pushes
+    // some past its end, and then takes more.
+    constexpr int WantedInCommit = 10;
+    int aimed = 0;
+    for (; aimed < 4 * WantedInCommit && killedCommitted < WantedInCommit; ++aimed) {
+        killOnce(Spread + aimed, true);
+        if (HasFatalFailure())
+            return;
     }
     RecordProperty("old", oldSeen);
     RecordProperty("new", newSeen);
+    RecordProperty("commitMicroseconds", int(commitDuration));
+    RecordProperty("aimed", aimed);
+    EXPECT_GE(killedCommitted, WantedInCommit) << aimed << " kills aimed at the commit";
 }
 
 INSTANTIATE_TEST_SUITE_P(OpenAndSave, ProjectKill, testing::Bool(),

@@ -153,6 +153,28 @@ TEST(CurrentSettings, OnlyWhatASaveWritesIsALotterysState)
         folder.write(QStringLiteral("proj.pr2"), bytes);
         EXPECT_EQ(currentSetProblem(file), problem) << bytes.toStdString();
     }
+
+    // Every key the save writes is one the check wants.
+    const QList<QByteArray> lines = saved.split('\n');
+    QByteArray section;
+    int keys = 0;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QByteArray line = lines[i].trimmed();
+        if (line.startsWith('[')) {
+            section = line.mid(1, line.size() - 2);
+            continue;
+        }
+        if (!line.contains('='))
+            continue;
+        ++keys;
+        QList<QByteArray> without = lines;
+        without.removeAt(i);
+        folder.write(QStringLiteral("proj.pr2"), without.join('\n'));
+        EXPECT_EQ(currentSetProblem(file),
+                  QStringLiteral("it is no saved lottery state: the key %1 of section [%2] is missing")
+                      .arg(QString::fromLatin1(line.left(line.indexOf('='))), QString::fromLatin1(section)));
+    }
+    EXPECT_GT(keys, 0);
 }
 
 TEST(ProgramFiles, OnlyAPlainNameBecomesALotteryFolder)

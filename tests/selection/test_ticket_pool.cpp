@@ -442,9 +442,11 @@ TEST_F(TicketTableTest, AnUnreadablePoolRaisesEachRoutinesMessage)
     EXPECT_EQ(query->sql(), QStringLiteral("Select * from Tickets"));
 }
 
-// A file that stands for a pool (a project's) is a pool only as the writers
-// write one; anything else is refused at its first wrong byte.
-TEST(TicketPoolCheck, OnlyWhatTheWritersWriteIsAPool)
+// A file that stands for a pool (a project's) is a pool when the program
+// reads it whole as one: whatever the readers take as tickets, but not bytes
+// that make no ticket, nor page marks or ticket ends that the counts see and
+// the reading does not.
+TEST(TicketPoolCheck, APoolIsWhatTheReadersReadAsTicketsAndTheCountsAgree)
 {
     const QList<QPair<QByteArray, QString>> cases = {
         {"", QString()},
@@ -452,30 +454,31 @@ TEST(TicketPoolCheck, OnlyWhatTheWritersWriteIsAPool)
         {"twp", QString()}, // a ticket without numbers
         {"12k-5k\xe5ktwp", QString()}, // any text but the reserved bytes is a number's
         {poolBytes(numberedTickets(200)), QString()},
+        // Not as the writers write, but read as tickets all the same.
+        {"2k7tkywp", QString()},
+        {"1k2k3kw", QString()},
+        {"1k2k3ktw", QString()},
+        {"1k 2k\r3ktwptwtw", QString()},
+        {"1ktwp\n", QString()},
+        {QByteArrayLiteral("1ktwp\n\0notes"), QString()},
         {"\x8f\x03zq\x7f!\x01\xe4*^\x10", QStringLiteral("the file ends inside a ticket")},
-        {"1k2k3ktw", QStringLiteral("the file ends before the last page's mark \"p\"")},
-        {"1k2k3kw", QStringLiteral("byte 7: a ticket ends without its mark \"t\" or \"y\"")},
-        {"1k2k3tw", QStringLiteral("byte 6: a number is not ended by \"k\" before the ticket's mark")},
-        {"1k2ktkwp", QStringLiteral("byte 6: a mark \"t\" or \"y\" is not followed by the ticket's end \"w\"")},
-        {"1k2ktwpp", QStringLiteral("byte 8: something follows the last page's mark")},
-        {"1k2kptwp", QStringLiteral("byte 5: a page mark \"p\" stands inside a ticket")},
-        {"p1ktwp", QStringLiteral("byte 1: a page mark \"p\" stands where no page ends")},
-        {"1k 2ktwp", QStringLiteral("byte 3: the byte 32 has no place in a pool")},
-        {"1ktw\n", QStringLiteral("byte 5: the byte 10 has no place in a pool")},
-        {poolBytes(numberedTickets(100)).chopped(1) + "1ktwp",
-         QStringLiteral("byte 1001: the page mark \"p\" after ticket 100 is missing")},
-        {poolBytes(numberedTickets(100)).chopped(1),
-         QStringLiteral("the file ends before the page mark \"p\" after ticket 100")},
+        {"1k2k3tw", QStringLiteral("the file ends inside a ticket")}, // the 3 waits for its end
+        {"1ktwp\r", QStringLiteral("the file ends inside a ticket")}, // a CR ends a number: 0
+        {"1ktwp\r\n", QStringLiteral("byte 7: the byte 10 ends the reading inside a ticket")},
+        {"1k2k\n3ktwp", QStringLiteral("byte 5: the byte 10 ends the reading inside a ticket")},
+        {QByteArrayLiteral("1ktwp\0") + poolBytes(numberedTickets(3)),
+         QStringLiteral("byte 6: the byte 0 ends the reading, yet page marks \"p\" or ticket ends \"w\" follow it")},
+        {"1ktw\nw",
+         QStringLiteral("byte 5: the byte 10 ends the reading, yet page marks \"p\" or ticket ends \"w\" "
+                        "follow it")},
     };
     for (const auto &[bytes, problem] : cases)
         EXPECT_EQ(ticketPoolProblem(bytes), problem) << bytes.left(40).toStdString();
 
     TempFolder folder;
-    folder.write(QStringLiteral("Tickets.Txt"), "1k2k3kw");
+    folder.write(QStringLiteral("Tickets.Txt"), "1k2k3");
     EXPECT_EQ(ticketPoolFileProblem(folder.file(QStringLiteral("Tickets.Txt"))),
-              folder.file(QStringLiteral("Tickets.Txt"))
-                  + QStringLiteral(": byte 7: a ticket ends without its mark "
-                                   "\"t\" or \"y\""));
+              QStringLiteral("the file ends inside a ticket"));
     folder.write(QStringLiteral("Empty.Txt"), "");
     EXPECT_EQ(ticketPoolFileProblem(folder.file(QStringLiteral("Empty.Txt"))), QString());
 }
