@@ -506,9 +506,11 @@ private slots:
                 QElapsedTimer clock;
                 bool eventFilter(QObject *watched, QEvent *event) override
                 {
+                    // Only a paint reads the bar: the filter also sees the bar's own destruction.
+                    if (event->type() != QEvent::Paint || watched != form->ProgressBar)
+                        return false;
                     const int value = form->ProgressBar->value();
-                    if (event->type() == QEvent::Paint && watched == form->ProgressBar
-                        && (values.isEmpty() || values.last() != value)) {
+                    if (values.isEmpty() || values.last() != value) {
                         values.append(value);
                         times.append(clock.elapsed());
                     }
