@@ -70,7 +70,7 @@ void refresh(benchmark::State &state, const QString &table, StatisticCalculator 
         state.PauseTiming();
         f.empty(table);
         state.ResumeTiming();
-        const std::vector<StatisticRow> rows = drawingsInRange(f.lines, f.from, f.to);
+        const StatisticRows rows = drawingsInRange(f.lines, f.from, f.to);
         writeStatisticTable(f.connection, table, calculator(rows, f.inputs));
     }
 }

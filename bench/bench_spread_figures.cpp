@@ -92,7 +92,7 @@ StatisticInputs inputs(int maxNumber)
     return in;
 }
 
-std::vector<StatisticRow> wholeRange(const QStringList &lines)
+StatisticRows wholeRange(const QStringList &lines)
 {
     return drawingsInRange(lines, lines.first().section(u' ', 0, 0), lines.last().section(u' ', 0, 0));
 }

@@ -58,7 +58,7 @@ void RefreshPage(benchmark::State &state)
         state.PauseTiming();
         f.empty();
         state.ResumeTiming();
-        const std::vector<StatisticRow> rows = drawingsInRange(f.lines, from, to);
+        const StatisticRows rows = drawingsInRange(f.lines, from, to);
         writeStatisticTable(f.connection, QStringLiteral("SumA"), drawingsOnly(rows, {}));
     }
 }

@@ -196,6 +196,25 @@ bool holdsPage(benchmark::State &state, const StatisticTable &expected, int rows
     return true;
 }
 
+// Whether the page's table, as the program's connection reads it, holds the
+// expected rows.
+bool tableHoldsPage(benchmark::State &state, const StatisticTable &expected, const QString &table)
+{
+    QSqlDatabase db = DataMod->daConnect->database();
+    QSqlQuery check(db);
+    check.exec(QStringLiteral("select count(*) from ") + table);
+    check.next();
+    const int rows = check.value(0).toInt();
+    QVariant last;
+    if (const auto known = knownCell(expected)) {
+        QSqlQuery cell(db);
+        cell.exec(QStringLiteral("select * from ") + table + QStringLiteral(" order by rowid desc limit 1"));
+        cell.next();
+        last = cell.value(known->first);
+    }
+    return holdsPage(state, expected, rows, last);
+}
+
 // Times refreshes of the page through the window, each checked.
 void timeRefreshes(benchmark::State &state, int page, int drawings)
 {
@@ -204,13 +223,12 @@ void timeRefreshes(benchmark::State &state, int page, int drawings)
     // Turning to the page refreshes it once, as the user's click does.
     window.RzPageControl->setCurrentIndex(page);
     const StatisticTable &expected = f.expectedPage(page, drawings);
-    const auto known = knownCell(expected);
+    const QString table = statisticPages()[std::size_t(page)].table;
     for (auto _ : state) {
         window.RefreshPage();
         state.PauseTiming();
-        const DataQuery &rows = *DataMod->tmpStatistic;
-        const bool held = holdsPage(state, expected, rows.recordCount(),
-                                    rows.value(rows.recordCount() - 1, known ? known->first : 0));
+        // What the page's table holds, not what the window keeps in memory.
+        const bool held = tableHoldsPage(state, expected, table);
         state.ResumeTiming();
         if (!held)
             break;
@@ -253,7 +271,6 @@ void WindowRefreshBaseline(benchmark::State &state)
     }
     const QString insertSql = QStringLiteral("insert into ") + table + QStringLiteral(" (") + names.join(u',')
         + QStringLiteral(") values (") + marks.join(u',') + u')';
-    const auto known = knownCell(expected);
     for (auto _ : state) {
         state.PauseTiming();
         QSqlQuery(db).exec(QStringLiteral("delete from ") + table);
@@ -270,18 +287,7 @@ void WindowRefreshBaseline(benchmark::State &state)
         }
         db.commit();
         state.PauseTiming();
-        QSqlQuery check(db);
-        check.exec(QStringLiteral("select count(*) from ") + table);
-        check.next();
-        const int rows = check.value(0).toInt();
-        QVariant last;
-        if (known) {
-            QSqlQuery cell(db);
-            cell.exec(QStringLiteral("select * from ") + table + QStringLiteral(" order by rowid desc limit 1"));
-            cell.next();
-            last = cell.value(known->first);
-        }
-        const bool held = holdsPage(state, expected, rows, last);
+        const bool held = tableHoldsPage(state, expected, table);
         state.ResumeTiming();
         if (!held)
             break;

@@ -48,7 +48,7 @@ bool sameTable(const StatisticTable &a, const StatisticTable &b)
         && a.colors == b.colors;
 }
 
-std::optional<StatisticTable> tryCalculate(StatisticCalculator calculator, const std::vector<StatisticRow> &rows,
+std::optional<StatisticTable> tryCalculate(StatisticCalculator calculator, const StatisticRows &rows,
                                            const StatisticInputs &inputs, QString *failure)
 {
     try {
@@ -63,11 +63,11 @@ std::optional<StatisticTable> tryCalculate(StatisticCalculator calculator, const
     return std::nullopt;
 }
 
-void checkPages(const std::vector<StatisticRow> &rows, const StatisticInputs &inputs, const QString &context)
+void checkPages(const StatisticRows &rows, const StatisticInputs &inputs, const QString &context)
 {
     bool allNumberLists = true;
     for (const StatisticRow &row : rows)
-        allNumberLists = allNumberLists && isNumberList(trimControls(row.numbers));
+        allNumberLists = allNumberLists && isNumberList(trimControls(row.numbers.toString()));
     for (int page = 0; page < StatisticPageCount; ++page) {
         const StatisticCalculator calculator = statisticCalculator(page);
         QString failure;
@@ -224,12 +224,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             return QString::fromStdString(pick);
         return labels[qsizetype(static_cast<unsigned char>(pick[0])) % labels.size()];
     };
-    const std::vector<StatisticRow> rows = drawingsInRange(drawings.lines(), pickLabel(fromPick), pickLabel(toPick));
+    const StatisticRows rows = drawingsInRange(drawings.lines(), pickLabel(fromPick), pickLabel(toPick));
     // A wide range makes a drawing of up to a million numbers, read on every
     // page: such inputs would only slow the search down.
     static const QRegularExpression range(QStringLiteral("(\\d+)\\s*-\\s*(\\d+)"));
     for (const StatisticRow &row : rows) {
-        for (auto match = range.globalMatch(row.numbers); match.hasNext();) {
+        for (auto match = range.globalMatch(row.numbers.toString()); match.hasNext();) {
             const QRegularExpressionMatch found = match.next();
             if (found.capturedLength(1) > 6 || found.capturedLength(2) > 6
                 || qAbs(found.captured(1).toLongLong() - found.captured(2).toLongLong()) > 100)
@@ -244,7 +244,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     QStringList texts;
     for (const StatisticRow &row : rows)
-        texts.append(row.numbers);
+        texts.append(row.numbers.toString());
     checkAnalysis(analysis, texts, inputs, context);
     return 0;
 }

@@ -48,21 +48,16 @@ QString decimalText(qint64 n)
     return n >= 0 && n < 100 ? numberTexts().decimal[std::size_t(n)] : QString::number(n);
 }
 
-// The numbers text without blanks at its ends; most have none and are
-// shared, not copied.
-QString trimmedNumbers(const QString &numbers)
-{
-    const QStringView trimmed = trimmedText(numbers);
-    return trimmed.size() == numbers.size() ? numbers : trimmed.toString();
-}
-
 // Every row's numbers at the positions, each numbers text read once.
-std::vector<std::vector<int>> positionNumbers(const std::vector<StatisticRow> &rows, std::span<const int> positions)
+std::vector<std::vector<int>> positionNumbers(const StatisticRows &rows, std::span<const int> positions)
 {
     std::vector<std::vector<int>> lists;
     lists.reserve(rows.size());
-    for (const StatisticRow &row : rows)
-        lists.push_back(GetPositionNumbers(ParseNumberList(trimmedNumbers(row.numbers)), positions));
+    std::vector<int> drawn;
+    for (const StatisticRow &row : rows) {
+        ParseNumberList(trimmedText(row.numbers), drawn);
+        lists.push_back(GetPositionNumbers(drawn, positions));
+    }
     return lists;
 }
 
@@ -77,7 +72,7 @@ QStringList rowStart(const StatisticRow &row, int cells)
 {
     QStringList cellsOf;
     cellsOf.reserve(cells);
-    cellsOf << row.label << row.numbers;
+    cellsOf << row.label.toString() << row.numbers.toString();
     return cellsOf;
 }
 
@@ -116,8 +111,8 @@ struct HotColdGroups
 
 // Odd-Even and Highi-Low: two classes of numbers, each with its pattern digit.
 template<typename InFirstClass>
-StatisticTable classesOf(const std::vector<StatisticRow> &rows, const StatisticInputs &inputs,
-                         InFirstClass inFirstClass, QChar firstDigit, QChar secondDigit)
+StatisticTable classesOf(const StatisticRows &rows, const StatisticInputs &inputs, InFirstClass inFirstClass,
+                         QChar firstDigit, QChar secondDigit)
 {
     const DrawingsAtPositions numbers(rows, inputs.positions);
     StatisticTable table = withNumbersColumn();
@@ -152,7 +147,7 @@ QString numberText(int n)
     return n >= 0 && n < 100 ? numberTexts().twoDigit[std::size_t(n)] : QString::number(n);
 }
 
-StatisticTable CalcComprehensiveAnalyze(const std::vector<StatisticRow> &rows, const StatisticInputs &inputs)
+StatisticTable CalcComprehensiveAnalyze(const StatisticRows &rows, const StatisticInputs &inputs)
 {
     // Every numbers text is read before a row is figured: one that cannot be
     // read leaves no row half done.
@@ -179,7 +174,7 @@ StatisticTable CalcComprehensiveAnalyze(const std::vector<StatisticRow> &rows, c
     return table;
 }
 
-StatisticTable CalcACA(const std::vector<StatisticRow> &rows, const StatisticInputs &inputs)
+StatisticTable CalcACA(const StatisticRows &rows, const StatisticInputs &inputs)
 {
     const DrawingsAtPositions numbers(rows, inputs.positions);
     const DrawingMeasure ac = baseFilterMeasure(20);
@@ -193,7 +188,7 @@ StatisticTable CalcACA(const std::vector<StatisticRow> &rows, const StatisticInp
     return table;
 }
 
-StatisticTable CalcDrawingsDistributing(const std::vector<StatisticRow> &rows, const StatisticInputs &inputs)
+StatisticTable CalcDrawingsDistributing(const StatisticRows &rows, const StatisticInputs &inputs)
 {
     const DrawingsAtPositions numbers(rows, inputs.positions);
     StatisticTable table = withNumbersColumn();
@@ -224,7 +219,7 @@ StatisticTable CalcDrawingsDistributing(const std::vector<StatisticRow> &rows, c
     return table;
 }
 
-StatisticTable CalcDrawingsNumber(const std::vector<StatisticRow> &rows, const StatisticInputs &inputs)
+StatisticTable CalcDrawingsNumber(const StatisticRows &rows, const StatisticInputs &inputs)
 {
     const DrawingsAtPositions numbers(rows, inputs.positions);
     StatisticTable table = withNumbersColumn();
@@ -243,7 +238,7 @@ StatisticTable CalcDrawingsNumber(const std::vector<StatisticRow> &rows, const S
     return table;
 }
 
-StatisticTable CalcHotCold(const std::vector<StatisticRow> &rows, const StatisticInputs &inputs)
+StatisticTable CalcHotCold(const StatisticRows &rows, const StatisticInputs &inputs)
 {
     const std::vector<std::vector<int>> numbers = positionNumbers(rows, inputs.positions);
     // The lists hold the checked positions' numbers already: count all of them.
@@ -289,13 +284,13 @@ StatisticTable CalcHotCold(const std::vector<StatisticRow> &rows, const Statisti
     return table;
 }
 
-StatisticTable CalcOddEven(const std::vector<StatisticRow> &rows, const StatisticInputs &inputs)
+StatisticTable CalcOddEven(const StatisticRows &rows, const StatisticInputs &inputs)
 {
     return classesOf(
         rows, inputs, [](int n) { return n % 2 != 0; }, u'1', u'0');
 }
 
-StatisticTable CalcBigSmall(const std::vector<StatisticRow> &rows, const StatisticInputs &inputs)
+StatisticTable CalcBigSmall(const StatisticRows &rows, const StatisticInputs &inputs)
 {
     const int high = inputs.maxNumber / 2 + 1;
     return classesOf(

@@ -22,21 +22,21 @@ QString numberText(int n);
 
 // Base: the 21 simple measures in tag order in columns 2 to 22; column 22
 // counts a row's numbers found in the row above, "0" in the first row.
-StatisticTable CalcComprehensiveAnalyze(const std::vector<StatisticRow> &rows, const StatisticInputs &inputs);
+StatisticTable CalcComprehensiveAnalyze(const StatisticRows &rows, const StatisticInputs &inputs);
 // AC: the AC measure in column 2.
-StatisticTable CalcACA(const std::vector<StatisticRow> &rows, const StatisticInputs &inputs);
+StatisticTable CalcACA(const StatisticRows &rows, const StatisticInputs &inputs);
 // Drawings Distributing: the digit of the b-th checked position (b up to 4)
 // in its own column of block b, columns 10b - 8 to 10b + 1. A number that is
 // no digit has no column and is left out.
-StatisticTable CalcDrawingsDistributing(const std::vector<StatisticRow> &rows, const StatisticInputs &inputs);
+StatisticTable CalcDrawingsDistributing(const StatisticRows &rows, const StatisticInputs &inputs);
 // Drawings: the numbers at the checked positions, one a column from column 2,
 // up to fifteen.
-StatisticTable CalcDrawingsNumber(const std::vector<StatisticRow> &rows, const StatisticInputs &inputs);
+StatisticTable CalcDrawingsNumber(const StatisticRows &rows, const StatisticInputs &inputs);
 // Hot-Cold: the hot, cold and middle numbers of up to 20 rows before each
 // row and how many of the row's numbers fall into each, and a closing row
 // "Next Drawing" with the groups after the last row.
-StatisticTable CalcHotCold(const std::vector<StatisticRow> &rows, const StatisticInputs &inputs);
+StatisticTable CalcHotCold(const StatisticRows &rows, const StatisticInputs &inputs);
 // Odd-Even and Highi-Low: each class's numbers, count and sum, and the class
 // of each number in position order.
-StatisticTable CalcOddEven(const std::vector<StatisticRow> &rows, const StatisticInputs &inputs);
-StatisticTable CalcBigSmall(const std::vector<StatisticRow> &rows, const StatisticInputs &inputs);
+StatisticTable CalcOddEven(const StatisticRows &rows, const StatisticInputs &inputs);
+StatisticTable CalcBigSmall(const StatisticRows &rows, const StatisticInputs &inputs);

@@ -33,14 +33,14 @@ QString numberText(int n)
 }
 
 // The drawings' label and numbers text, ready for valueColumns more cells.
-StatisticTable drawingTable(const std::vector<StatisticRow> &rows, int valueColumns)
+StatisticTable drawingTable(const StatisticRows &rows, int valueColumns)
 {
     StatisticTable table;
     table.rows.reserve(rows.size());
     for (const StatisticRow &row : rows) {
         QStringList cells;
         cells.reserve(2 + valueColumns);
-        cells << row.label << row.numbers;
+        cells << row.label.toString() << row.numbers.toString();
         table.rows.push_back(std::move(cells));
     }
     table.widths.insert(1, NumbersColumnWidth);
@@ -50,8 +50,7 @@ StatisticTable drawingTable(const std::vector<StatisticRow> &rows, int valueColu
 // Four measures of the base filters of the tags, as columns 2 to 5: each
 // row's numbers are read once, and every row before any is figured, so that
 // a drawing that cannot be read leaves no row half done.
-StatisticTable measuresTable(const std::vector<StatisticRow> &rows, const StatisticInputs &inputs,
-                             const std::array<int, 4> &tags)
+StatisticTable measuresTable(const StatisticRows &rows, const StatisticInputs &inputs, const std::array<int, 4> &tags)
 {
     const DrawingsAtPositions numbers(rows, inputs.positions);
     std::array<DrawingMeasure, 4> measures;
@@ -92,21 +91,40 @@ int multipleGroup(int n, int maxNumber)
     return 4;
 }
 
+// Adds a drawing's companions `times` over, as CountCompanionNumbers counts
+// them: each number x of it (once however often) gets every other number y
+// beside it. `columns` are the drawing's numbers at the positions as places
+// in the counts, 0 for a number outside 1 to the highest.
+void addCompanions(std::vector<int> &counts, std::size_t side, std::span<const std::size_t> columns, int times)
+{
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const std::size_t x = columns[i];
+        const std::span<const std::size_t> before = columns.first(i);
+        if (x == 0 || std::find(before.begin(), before.end(), x) != before.end())
+            continue;
+        int *const countsOfX = counts.data() + x * side;
+        for (const std::size_t y : columns) {
+            if (y != x)
+                countsOfX[y] += times;
+        }
+    }
+}
+
 } // namespace
 
-StatisticTable CalcBeJoined(const std::vector<StatisticRow> &rows, const StatisticInputs &inputs)
+StatisticTable CalcBeJoined(const StatisticRows &rows, const StatisticInputs &inputs)
 {
     // Successive, Successive Groups, Odd and Even Successive.
     return measuresTable(rows, inputs, {10, 11, 12, 13});
 }
 
-StatisticTable CalcApart(const std::vector<StatisticRow> &rows, const StatisticInputs &inputs)
+StatisticTable CalcApart(const StatisticRows &rows, const StatisticInputs &inputs)
 {
     // First-Last, Max, Smallest and Different Distance.
     return measuresTable(rows, inputs, {16, 17, 18, 19});
 }
 
-StatisticTable CalcSumA(const std::vector<StatisticRow> &rows, const StatisticInputs &inputs)
+StatisticTable CalcSumA(const StatisticRows &rows, const StatisticInputs &inputs)
 {
     const DrawingsAtPositions numbers(rows, inputs.positions);
     const int high = measure::highThreshold(inputs.maxNumber);
@@ -121,7 +139,7 @@ StatisticTable CalcSumA(const std::vector<StatisticRow> &rows, const StatisticIn
     return table;
 }
 
-StatisticTable CalcIntervalA(const std::vector<StatisticRow> &rows, const StatisticInputs &inputs)
+StatisticTable CalcIntervalA(const StatisticRows &rows, const StatisticInputs &inputs)
 {
     // A box without a number reads as 0, and asks for three ranges.
     const int groups = inputs.interval >= 1 ? inputs.interval : 3;
@@ -161,7 +179,7 @@ StatisticTable CalcIntervalA(const std::vector<StatisticRow> &rows, const Statis
     return table;
 }
 
-StatisticTable CalcResidue(const std::vector<StatisticRow> &rows, const StatisticInputs &inputs)
+StatisticTable CalcResidue(const StatisticRows &rows, const StatisticInputs &inputs)
 {
     const int divisor = inputs.divisor;
     if (divisor < 1)
@@ -183,7 +201,7 @@ StatisticTable CalcResidue(const std::vector<StatisticRow> &rows, const Statisti
     return table;
 }
 
-StatisticTable CalcMultiple(const std::vector<StatisticRow> &rows, const StatisticInputs &inputs)
+StatisticTable CalcMultiple(const StatisticRows &rows, const StatisticInputs &inputs)
 {
     const DrawingsAtPositions numbers(rows, inputs.positions);
     StatisticTable table = drawingTable(rows, 6);
@@ -218,25 +236,58 @@ std::map<int, int> CountCompanionNumbers(int x, std::span<const std::vector<int>
     return companions;
 }
 
-StatisticTable CalcAppearCount(const std::vector<StatisticRow> &rows, const StatisticInputs &inputs)
+StatisticTable CalcAppearCount(const StatisticRows &rows, const StatisticInputs &inputs)
 {
-    const DrawingsAtPositions drawings(rows, inputs.positions);
     const int maxNumber = std::max(inputs.maxNumber, 0);
-    // c(x, y) of every pair in one pass over the drawings, as
-    // CountCompanionNumbers counts it for one x: a drawing adds to x's row
-    // when x occurs in it, once however often.
+    // c(x, y) of every pair, x's row after y's column; column 0 takes what
+    // counts nowhere.
     const std::size_t side = std::size_t(maxNumber) + 1;
     std::vector<int> counts(side * side, 0);
-    for (std::size_t d = 0; d < drawings.size(); ++d) {
-        const std::span<const int> v = drawings[d];
-        for (std::size_t i = 0; i < v.size(); ++i) {
-            const int x = v[i];
-            if (x < 1 || x > maxNumber || measure::occursIn(v.first(i), x))
-                continue;
-            int *row = counts.data() + std::size_t(x) * side;
-            for (const int y : v) {
-                if (y != x && y >= 1 && y <= maxNumber)
-                    ++row[y];
+    const auto columnOf = [maxNumber](int n) { return n >= 1 && n <= maxNumber ? std::size_t(n) : 0; };
+    // Each numbers text is read as DrawingsAtPositions reads it.
+    std::vector<int> drawn;
+    std::vector<std::size_t> columns;
+    // A lottery of few numbers draws the same numbers at the positions again
+    // and again. With no more kinds of drawing than drawings, each kind is
+    // tallied and its companions are counted once: a kind of k numbers is the
+    // number whose k digits in base `side` are their columns, after the kinds
+    // of fewer numbers.
+    const std::size_t positions = inputs.positions.size();
+    std::size_t kinds = 1; // side to the power of the positions, or past the drawings
+    for (std::size_t k = 0; k < positions && kinds <= rows.size(); ++k)
+        kinds *= side;
+    if (kinds > rows.size()) {
+        for (const StatisticRow &row : rows) {
+            ParseNumberList(trimmedText(row.numbers), drawn);
+            columns.clear();
+            for (const int n : PositionView(drawn, inputs.positions))
+                columns.push_back(columnOf(n));
+            addCompanions(counts, side, columns, 1);
+        }
+    } else {
+        std::vector<std::size_t> firstKind = {0}; // of the drawings of k numbers
+        for (std::size_t k = 0, power = 1; k <= positions; ++k, power *= side)
+            firstKind.push_back(firstKind.back() + power);
+        std::vector<int> tally(firstKind.back(), 0);
+        for (const StatisticRow &row : rows) {
+            ParseNumberList(trimmedText(row.numbers), drawn);
+            std::size_t kind = 0;
+            std::size_t k = 0;
+            for (std::size_t power = 1; const int n : PositionView(drawn, inputs.positions)) {
+                kind += columnOf(n) * power;
+                power *= side;
+                ++k;
+            }
+            ++tally[firstKind[k] + kind];
+        }
+        for (std::size_t k = 0; k <= positions; ++k) {
+            for (std::size_t kind = firstKind[k]; kind < firstKind[k + 1]; ++kind) {
+                if (tally[kind] == 0)
+                    continue;
+                columns.clear();
+                for (std::size_t digits = kind - firstKind[k], i = 0; i < k; ++i, digits /= side)
+                    columns.push_back(digits % side);
+                addCompanions(counts, side, columns, tally[kind]);
             }
         }
     }
@@ -264,7 +315,7 @@ StatisticTable CalcAppearCount(const std::vector<StatisticRow> &rows, const Stat
     return table;
 }
 
-StatisticTable CalcBeforeDrawings(const std::vector<StatisticRow> &rows, const StatisticInputs &inputs)
+StatisticTable CalcBeforeDrawings(const StatisticRows &rows, const StatisticInputs &inputs)
 {
     const DrawingsAtPositions numbers(rows, inputs.positions);
     StatisticTable table = drawingTable(rows, 8);

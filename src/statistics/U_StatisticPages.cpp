@@ -3,7 +3,6 @@
 #include "DataQuery.h"
 #include "Exception.h"
 #include "U_DrawingFigures.h"
-#include "U_DrawingsFile.h"
 #include "U_FilterText.h"
 #include "U_SpreadFigures.h"
 #include "U_filters.h"
@@ -15,6 +14,7 @@
 #include <QSqlRecord>
 
 #include <algorithm>
+#include <utility>
 
 const std::array<StatisticPage, StatisticPageCount> &statisticPages()
 {
@@ -38,26 +38,48 @@ const std::array<StatisticPage, StatisticPageCount> &statisticPages()
     return pages;
 }
 
-std::vector<StatisticRow> drawingsInRange(const QStringList &lines, const QString &from, const QString &to)
+StatisticRows::StatisticRows(const QStringList &lines)
+    : m_lines(lines)
 {
-    std::vector<StatisticRow> rows;
+    m_rows.reserve(std::size_t(lines.size()));
+    for (const QString &line : std::as_const(m_lines))
+        append(line, line.indexOf(u' '));
+}
+
+void StatisticRows::append(QStringView line, qsizetype blank)
+{
+    if (blank < 0)
+        m_rows.push_back({QStringView(), line});
+    else
+        m_rows.push_back({line.first(blank), line.sliced(blank + 1)});
+}
+
+StatisticRows drawingsInRange(const QStringList &lines, const QString &from, const QString &to)
+{
+    StatisticRows rows;
+    rows.m_lines = lines;
+    const QStringList &kept = rows.m_lines;
     bool started = false;
-    for (const QString &line : lines) {
-        const QString label = DrawingsFile::labelOf(line);
+    for (qsizetype i = 0; i < kept.size(); ++i) {
+        const QString &line = kept[i];
+        const qsizetype blank = line.indexOf(u' ');
+        const QStringView label = blank < 0 ? QStringView() : QStringView(line).first(blank);
         const bool isFrom = label == from;
         if (!isFrom && !started)
             continue;
-        rows.push_back({label, DrawingsFile::numbersTextOf(line)});
         // The From test comes first: a From line never ends the range.
-        if (isFrom)
+        if (isFrom && !started) {
             started = true;
-        else if (label == to)
+            rows.m_rows.reserve(std::size_t(kept.size() - i));
+        }
+        rows.append(line, blank);
+        if (!isFrom && label == to)
             break;
     }
     return rows;
 }
 
-DrawingsAtPositions::DrawingsAtPositions(const std::vector<StatisticRow> &rows, std::span<const int> positions)
+DrawingsAtPositions::DrawingsAtPositions(const StatisticRows &rows, std::span<const int> positions)
 {
     m_ends.reserve(rows.size());
     m_numbers.reserve(rows.size() * positions.size());
@@ -70,12 +92,12 @@ DrawingsAtPositions::DrawingsAtPositions(const std::vector<StatisticRow> &rows, 
     }
 }
 
-StatisticTable drawingsOnly(const std::vector<StatisticRow> &rows, const StatisticInputs &)
+StatisticTable drawingsOnly(const StatisticRows &rows, const StatisticInputs &)
 {
     StatisticTable table;
     table.rows.reserve(rows.size());
     for (const StatisticRow &row : rows)
-        table.rows.push_back({row.label, row.numbers});
+        table.rows.push_back({row.label.toString(), row.numbers.toString()});
     return table;
 }
 

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <QVariant>
 
 #include <QMap>
@@ -31,19 +32,44 @@ const std::array<StatisticPage, StatisticPageCount> &statisticPages();
 
 // A drawing as a page table holds it: the label (the text before the first
 // blank, empty when there is none) and the rest of the line after that
-// blank, untrimmed (the whole line when it has no blank).
+// blank, untrimmed (the whole line when it has no blank). Both view the
+// line's text, which the rows that hold the drawing keep.
 struct StatisticRow
 {
-    QString label;
-    QString numbers;
-    bool operator==(const StatisticRow &) const = default;
+    QStringView label;
+    QStringView numbers;
+};
+
+// The drawings of a range, in file order. They share the lines' text with the
+// list they came from rather than copying it: copies of the two parts of
+// 300,000 lines, made and freed at every refresh, cost more than reading the
+// file.
+class StatisticRows
+{
+public:
+    StatisticRows() = default;
+    // Every line a row.
+    explicit StatisticRows(const QStringList &lines);
+
+    std::size_t size() const { return m_rows.size(); }
+    bool empty() const { return m_rows.empty(); }
+    const StatisticRow &operator[](std::size_t row) const { return m_rows[row]; }
+    std::vector<StatisticRow>::const_iterator begin() const { return m_rows.begin(); }
+    std::vector<StatisticRow>::const_iterator end() const { return m_rows.end(); }
+
+private:
+    friend StatisticRows drawingsInRange(const QStringList &lines, const QString &from, const QString &to);
+    void append(QStringView line, qsizetype blank);
+
+    QStringList m_lines; // keeps the text the rows view
+    std::vector<StatisticRow> m_rows;
 };
 
 // The drawings of the range from the line labelled `from` to the line
 // labelled `to`, in file order. A line labelled `from` is taken wherever it
 // stands, before the start too; after the start, the first line labelled
 // `to` ends the range. From = To, or To before From, runs to the end.
-std::vector<StatisticRow> drawingsInRange(const QStringList &lines, const QString &from, const QString &to);
+StatisticRows drawingsInRange(const QStringList &lines, const QString &from, const QString &to);
 
 // The numbers at the checked positions of every row of a range, one row
 // after another in one list, each numbers text (trimmed) read once by
@@ -52,7 +78,7 @@ std::vector<StatisticRow> drawingsInRange(const QStringList &lines, const QStrin
 class DrawingsAtPositions
 {
 public:
-    DrawingsAtPositions(const std::vector<StatisticRow> &rows, std::span<const int> positions);
+    DrawingsAtPositions(const StatisticRows &rows, std::span<const int> positions);
 
     std::size_t size() const { return m_ends.size(); }
     std::span<const int> operator[](std::size_t row) const
@@ -91,13 +117,13 @@ struct StatisticTable
 
 // Figures the rows of a page: takes the drawings of the range and gives the
 // page's table.
-using StatisticCalculator = StatisticTable (*)(const std::vector<StatisticRow> &rows, const StatisticInputs &inputs);
+using StatisticCalculator = StatisticTable (*)(const StatisticRows &rows, const StatisticInputs &inputs);
 
 // The page's calculator. A page without one shows its drawings alone.
 StatisticCalculator statisticCalculator(int page);
 
 // The drawings alone: the label and the numbers text of every row.
-StatisticTable drawingsOnly(const std::vector<StatisticRow> &rows, const StatisticInputs &inputs);
+StatisticTable drawingsOnly(const StatisticRows &rows, const StatisticInputs &inputs);
 
 // Makes the page's table, for this connection, a table in memory with the
 // columns of the table in the database file, which it hides from then on.

@@ -14,12 +14,12 @@
 namespace {
 
 // Rows labelled d1, d2, ... with the numbers texts.
-std::vector<StatisticRow> rowsOf(const QStringList &numbers)
+StatisticRows rowsOf(const QStringList &numbers)
 {
-    std::vector<StatisticRow> rows;
+    QStringList lines;
     for (const QString &text : numbers)
-        rows.push_back({QStringLiteral("d%1").arg(rows.size() + 1), text});
-    return rows;
+        lines.append(QStringLiteral("d%1 ").arg(lines.size() + 1) + text);
+    return StatisticRows(lines);
 }
 
 StatisticInputs inputsOf(std::vector<int> positions, int positionCount = 4, int maxNumber = 9)
@@ -65,7 +65,7 @@ TEST(BasePage, TheMeasuresOfADrawingFillColumnsTwoToTwentyOne)
 
 TEST(BasePage, TheLastColumnCountsEachRowAgainstTheRowAboveIt)
 {
-    const std::vector<StatisticRow> rows
+    const StatisticRows rows
         = rowsOf({QStringLiteral("1 2 3 4"), QStringLiteral("4 4 5 6"), QStringLiteral("4 5 6 7")});
     struct Case
     {
@@ -381,7 +381,7 @@ TEST(OddEvenAndHighLowPages, SplitTheNumbersIntoTwoClasses)
 
 TEST(DrawingPages, AnUnreadableDrawingStopsThePageBeforeAnyRow)
 {
-    const std::vector<StatisticRow> rows = rowsOf({QStringLiteral("1 2 3"), QStringLiteral("1 x 3")});
+    const StatisticRows rows = rowsOf({QStringLiteral("1 2 3"), QStringLiteral("1 x 3")});
     for (int page : {0, 1, 2, 3, 4, 5, 10}) {
         const StatisticCalculator calculator = statisticCalculator(page);
         EXPECT_THROW(calculator(rows, inputsOf({1, 2, 3})), EConvertError) << page;

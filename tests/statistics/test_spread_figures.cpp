@@ -8,15 +8,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <span>
+
 namespace {
 
 // Drawings labelled d1, d2, ... with the numbers texts given.
-std::vector<StatisticRow> drawings(const QStringList &numbers)
+StatisticRows drawings(const QStringList &numbers)
 {
-    std::vector<StatisticRow> rows;
+    QStringList lines;
     for (qsizetype i = 0; i < numbers.size(); ++i)
-        rows.push_back({QStringLiteral("d%1").arg(i + 1), numbers[i]});
-    return rows;
+        lines.append(QStringLiteral("d%1 ").arg(i + 1) + numbers[i]);
+    return StatisticRows(lines);
 }
 
 StatisticInputs inputsFor(std::vector<int> positions, int maxNumber = 9)
@@ -197,8 +202,7 @@ TEST(SpreadFigures, CompanionsCountTheOccurrencesBesideTheNumber)
 
 TEST(SpreadFigures, SameTimeAppearanceListsCompanionsByCount)
 {
-    const std::vector<StatisticRow> rows
-        = drawings({QStringLiteral("1 2 3"), QStringLiteral("1 2 2"), QStringLiteral("4 5 6")});
+    const StatisticRows rows = drawings({QStringLiteral("1 2 3"), QStringLiteral("1 2 2"), QStringLiteral("4 5 6")});
     const StatisticTable table = CalcAppearCount(rows, inputsFor(FirstThree));
     ASSERT_EQ(table.rows.size(), 9u);
     const std::vector<QStringList> expected = {
@@ -228,6 +232,55 @@ TEST(SpreadFigures, SameTimeAppearanceListsCompanionsByCount)
     }
     EXPECT_EQ(CalcAppearCount(rows, inputsFor(FirstThree, 1)).rows,
               (std::vector<QStringList> {{"01", "", "", "", "", ""}}));
+}
+
+// The page's lists against CountCompanionNumbers, over a few drawings and
+// over more drawings than there are kinds of drawing (which are counted a
+// kind at a time): numbers outside 1 to the highest, repeats, and a position
+// past the end of a short drawing.
+TEST(SpreadFigures, SameTimeAppearanceAgreesWithTheCompanionCounts)
+{
+    const int maxNumber = 4;
+    const std::vector<int> positions = {1, 2, 4};
+    std::uint32_t seed = 7;
+    const auto random = [&seed](int below) {
+        seed = seed * 1664525u + 1013904223u;
+        return int((seed >> 16) % unsigned(below));
+    };
+    QStringList texts;
+    std::vector<std::vector<int>> lists; // the numbers at the positions
+    for (int d = 0; d < 130; ++d) {
+        QStringList numbers;
+        std::vector<int> atPositions;
+        for (int p = 1; p <= (d % 3 == 0 ? 3 : 4); ++p) {
+            // Mostly numbers that count nowhere, so that the counts stay small.
+            const int n = random(5) == 0 ? 1 + random(4) : std::array {0, 5, 6}[std::size_t(random(3))];
+            numbers.append(QString::number(n));
+            if (std::find(positions.begin(), positions.end(), p) != positions.end())
+                atPositions.push_back(n);
+        }
+        texts.append(numbers.join(u' '));
+        lists.push_back(atPositions);
+    }
+    // 5 * 5 * 5 kinds of drawing at three positions.
+    for (const std::size_t count : {std::size_t(10), lists.size()}) {
+        const StatisticTable table
+            = CalcAppearCount(drawings(texts.first(qsizetype(count))), inputsFor(positions, maxNumber));
+        ASSERT_EQ(table.rows.size(), 4u);
+        for (int x = 1; x <= maxNumber; ++x) {
+            // Each other number, with the column that lists it.
+            std::vector<std::pair<int, int>> listed;
+            for (int column = 1; column <= 5; ++column) {
+                for (const QString &y : table.rows[std::size_t(x - 1)][column].split(u' ', Qt::SkipEmptyParts))
+                    listed.emplace_back(y.toInt(), column);
+            }
+            std::sort(listed.begin(), listed.end());
+            std::vector<std::pair<int, int>> expected;
+            for (const auto &[y, companions] : CountCompanionNumbers(x, std::span(lists).first(count), maxNumber))
+                expected.emplace_back(y, 1 + std::min(companions, 4));
+            EXPECT_EQ(listed, expected) << count << " drawings, row " << x;
+        }
+    }
 }
 
 TEST(SpreadFigures, PriorDrawingsCountRepeatsFromTheRowsBefore)
@@ -292,8 +345,8 @@ TEST(SpreadFigures, AnUnreadableDrawingGivesNoTableAndNoDrawingGivesNoRows)
         {"Divided", CalcResidue},       {"Multiple", CalcMultiple},
         {"Same-time", CalcAppearCount}, {"Prior", CalcBeforeDrawings},
     };
-    const std::vector<StatisticRow> bad = drawings({QStringLiteral("1 2 3"), QStringLiteral("1 x 3")});
-    const std::vector<StatisticRow> doubleBlank = drawings({QStringLiteral("1  2 3")});
+    const StatisticRows bad = drawings({QStringLiteral("1 2 3"), QStringLiteral("1 x 3")});
+    const StatisticRows doubleBlank = drawings({QStringLiteral("1  2 3")});
     for (const auto &[name, calculator] : calculators) {
         EXPECT_THROW(calculator(bad, inputsFor(FirstThree)), EConvertError) << name;
         EXPECT_THROW(calculator(doubleBlank, inputsFor(FirstThree)), EConvertError) << name;

@@ -21,11 +21,11 @@ QStringList lines(int count)
     return lines;
 }
 
-QStringList labels(const std::vector<StatisticRow> &rows)
+QStringList labels(const StatisticRows &rows)
 {
     QStringList labels;
     for (const StatisticRow &row : rows)
-        labels.append(row.label);
+        labels.append(row.label.toString());
     return labels;
 }
 
@@ -68,12 +68,35 @@ TEST(StatisticPages, ARowHoldsTheLabelAndTheUntrimmedRest)
 {
     const QStringList file
         = {QStringLiteral("1/1/2026 1 2 3 "), QStringLiteral("nolabel"), QStringLiteral("1/3/2026  4 5")};
+    using Parts = std::vector<std::pair<QString, QString>>;
+    const auto parts = [](const StatisticRows &rows) {
+        Parts parts;
+        for (const StatisticRow &row : rows)
+            parts.emplace_back(row.label.toString(), row.numbers.toString());
+        return parts;
+    };
     // A line without a blank has the empty label, which an empty From matches.
-    EXPECT_EQ(drawingsInRange(file, QString(), QStringLiteral("1/3/2026")),
-              (std::vector<StatisticRow> {{QString(), QStringLiteral("nolabel")},
-                                          {QStringLiteral("1/3/2026"), QStringLiteral(" 4 5")}}));
-    EXPECT_EQ(drawingsInRange(file, QStringLiteral("1/1/2026"), QStringLiteral("1/1/2026")).front(),
-              (StatisticRow {QStringLiteral("1/1/2026"), QStringLiteral("1 2 3 ")}));
+    EXPECT_EQ(parts(drawingsInRange(file, QString(), QStringLiteral("1/3/2026"))),
+              (Parts {{QString(), QStringLiteral("nolabel")}, {QStringLiteral("1/3/2026"), QStringLiteral(" 4 5")}}));
+    EXPECT_EQ(parts(drawingsInRange(file, QStringLiteral("1/1/2026"), QStringLiteral("1/1/2026"))).front(),
+              (std::pair(QStringLiteral("1/1/2026"), QStringLiteral("1 2 3 "))));
+}
+
+TEST(StatisticPages, TheRowsKeepTheirTextWhenTheLinesGo)
+{
+    StatisticRows rows;
+    {
+        QStringList file = lines(4);
+        rows = drawingsInRange(file, QStringLiteral("d2"), QStringLiteral("d3"));
+        file[1] = QStringLiteral("d9 9 9");
+        file.clear();
+    }
+    EXPECT_EQ(labels(rows), range(2, 3));
+    EXPECT_EQ(rows[0].numbers.toString(), QStringLiteral("2 3"));
+    // A copy views the same text, which stays while either holds it.
+    const StatisticRows copy = rows;
+    rows = {};
+    EXPECT_EQ(copy[1].numbers.toString(), QStringLiteral("3 4"));
 }
 
 // A page's table is written whole in one go; only the pages' tables are written.

@@ -219,7 +219,7 @@ void Tadv3Form::walkRange()
     drawings.requireRead();
     for (const StatisticRow &drawing :
          drawingsInRange(drawings.lines(), fromComboBox->currentText(), toComboBox->currentText()))
-        conListBox->addItem(drawing.numbers);
+        conListBox->addItem(drawing.numbers.toString());
 }
 
 void Tadv3Form::fromComboBoxChange()

@@ -176,12 +176,12 @@ void TassistantfilterForm::fromComboBoxChange()
 {
     DataQuery *drawings = DataMod->tmpDrawings;
     reopenEmpty(drawings, QStringLiteral("tmpDrawings"));
-    const std::vector<StatisticRow> range
+    const StatisticRows range
         = drawingsInRange(readDrawings(m_lottery).lines(), fromComboBox->currentText(), toComboBox->currentText());
     QList<QVariantList> rows;
     rows.reserve(qsizetype(range.size()));
     for (const StatisticRow &row : range)
-        rows.append({row.label, row.numbers});
+        rows.append({row.label.toString(), row.numbers.toString()});
     drawings->appendRows(rows);
     Label->setText(QStringLiteral("Total: %1 Drawings").arg(drawings->recordCount()));
     seposCheckListChange();

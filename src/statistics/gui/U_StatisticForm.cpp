@@ -390,7 +390,7 @@ void TstatisticForm::RefreshPage()
         const DrawingsFile drawings = DrawingsFile::read(m_lottery.drawingsFile, m_lottery.maxNumber);
         if (drawings.status() == DrawingsFile::Status::Unreadable)
             drawings.requireRead();
-        const std::vector<StatisticRow> rows
+        const StatisticRows rows
             = drawingsInRange(drawings.lines(), fromComboBox->currentText(), toComboBox->currentText());
         totalLabel->setText(QStringLiteral("Total: %1 Drawings").arg(rows.size()));
 
