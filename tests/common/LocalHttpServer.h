@@ -57,7 +57,7 @@ public:
     // Answers every request with the status and body.
     void answer(int status, const QByteArray &body)
     {
-        m_handler = [status, body](const Request &) { return Response {status, body, {}}; };
+        m_handler = [status, body](const Request &) { return Response {status, body, {}, {}, 0}; };
     }
 
     QString baseAddress() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort()); }
@@ -94,7 +94,7 @@ private:
         }
         m_requests.append(request);
         const std::optional<Response> response
-            = m_handler ? m_handler(request) : std::optional<Response>(Response {404, {}, {}});
+            = m_handler ? m_handler(request) : std::optional<Response>(Response {404, {}, {}, {}, 0});
         if (!response)
             return;
         QByteArray bytes = "HTTP/1.1 " + QByteArray::number(response->status) + " Status\r\n";

@@ -67,8 +67,8 @@ TEST(DrawingsDownload, ARedirectIsFollowed)
 {
     LocalHttpServer server([](const LocalHttpServer::Request &request) -> std::optional<Response> {
         if (request.path.startsWith("/download2/"))
-            return Response {302, {}, {{"Location", "/moved/d.dat"}}};
-        return Response {200, "3/7/2011 1 0 7\r\n", {}};
+            return Response {302, {}, {{"Location", "/moved/d.dat"}}, {}, 0};
+        return Response {200, "3/7/2011 1 0 7\r\n", {}, {}, 0};
     });
     DrawingsDownload download;
     const DrawingsDownload::Result result = download.fetch(server.baseAddress(), QStringLiteral("d.dat"));
