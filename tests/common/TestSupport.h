@@ -63,6 +63,14 @@ public:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
+    // Puts the pristine main database alone into this folder's Data/.
+    bool copyMainDatabase() const
+    {
+        return QDir().mkpath(file(QStringLiteral("Data")))
+            && QFile::copy(QStringLiteral(STELVANE_PRISTINE_DIR "/Data/Quarvel_data.mdb"),
+                           file(QStringLiteral("Data/Quarvel_data.mdb")));
+    }
+
     // Makes this folder a program folder as a fresh install has it, from the
     // build's pristine copy (never the folder the user runs): both databases,
     // the drawings and the settings templates.

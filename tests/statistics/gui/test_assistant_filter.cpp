@@ -23,16 +23,12 @@
 
 namespace {
 
-const QString BuiltFolder = QStringLiteral(STELVANE_PRISTINE_DIR "/");
-
 class AssistantFilterTest : public testing::Test
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(QDir().mkpath(folder.file(QStringLiteral("Data"))));
-        ASSERT_TRUE(QFile::copy(BuiltFolder + QStringLiteral("Data/Quarvel_data.mdb"),
-                                folder.file(QStringLiteral("Data/Quarvel_data.mdb"))));
+        ASSERT_TRUE(folder.copyMainDatabase());
         ProgramFolder::setOverride(folder.path());
         data = std::make_unique<TDataMod>();
         DataMod = data.get();

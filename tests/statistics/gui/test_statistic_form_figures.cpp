@@ -21,7 +21,6 @@
 
 namespace {
 
-const QString BuiltFolder = QStringLiteral(STELVANE_PRISTINE_DIR "/");
 const QString ShippedDrawings = QStringLiteral(STELVANE_SOURCE_DIR "/data/drawings/");
 
 // A page's rows as digest input: every cell, NULL told apart from the empty text.
@@ -58,9 +57,7 @@ class StatisticFiguresTest : public testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(QDir().mkpath(folder.file(QStringLiteral("Data"))));
-        ASSERT_TRUE(QFile::copy(BuiltFolder + QStringLiteral("Data/Quarvel_data.mdb"),
-                                folder.file(QStringLiteral("Data/Quarvel_data.mdb"))));
+        ASSERT_TRUE(folder.copyMainDatabase());
         ProgramFolder::setOverride(folder.path());
         data = std::make_unique<TDataMod>();
         DataMod = data.get();

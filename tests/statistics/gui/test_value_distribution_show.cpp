@@ -14,8 +14,6 @@
 
 namespace {
 
-const QString BuiltFolder = QStringLiteral(STELVANE_PRISTINE_DIR "/");
-
 // A copy of the build's main database behind the data module, and the
 // window's parts as the filter assistant prepares them: table "tmp" emptied,
 // tmpQuery open on it and shown in the grid.
@@ -24,9 +22,7 @@ class ShowValueDistributionTest : public testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(QDir().mkpath(folder.file(QStringLiteral("Data"))));
-        ASSERT_TRUE(QFile::copy(BuiltFolder + QStringLiteral("Data/Quarvel_data.mdb"),
-                                folder.file(QStringLiteral("Data/Quarvel_data.mdb"))));
+        ASSERT_TRUE(folder.copyMainDatabase());
         ProgramFolder::setOverride(folder.path());
         data = std::make_unique<TDataMod>();
         DataMod = data.get();
