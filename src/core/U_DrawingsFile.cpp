@@ -145,16 +145,24 @@ void DrawingsFile::requireRead() const
         throw Exception(QStringLiteral("Cannot open file ") + m_fileName);
 }
 
-QString DrawingsFile::labelOf(const QString &line)
+DrawingsFile::LineParts DrawingsFile::partsOf(QStringView line)
 {
     const qsizetype blank = line.indexOf(u' ');
-    return blank < 0 ? QString() : line.left(blank);
+    if (blank < 0)
+        return {QStringView(), line};
+    return {line.first(blank), line.sliced(blank + 1)};
+}
+
+QString DrawingsFile::labelOf(const QString &line)
+{
+    return partsOf(line).label.toString();
 }
 
 QString DrawingsFile::numbersTextOf(const QString &line)
 {
-    const qsizetype blank = line.indexOf(u' ');
-    return blank < 0 ? line : line.mid(blank + 1);
+    const QStringView numbers = partsOf(line).numbers;
+    // Most lines have a label: the whole line is shared, not copied, when not.
+    return numbers.size() == line.size() ? line : numbers.toString();
 }
 
 QStringList DrawingsFile::labels() const

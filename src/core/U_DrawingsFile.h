@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <atomic>
 #include <vector>
@@ -69,6 +70,13 @@ public:
     static QString labelOf(const QString &line);
     // The numbers text: what follows the first blank, the whole line without one.
     static QString numbersTextOf(const QString &line);
+    // The same two parts as views of the line, which must outlive them.
+    struct LineParts
+    {
+        QStringView label;
+        QStringView numbers;
+    };
+    static LineParts partsOf(QStringView line);
 
     QStringList labels() const;
     QString numbersText(qsizetype index) const { return numbersTextOf(m_lines.at(index)); }

@@ -43,15 +43,12 @@ StatisticRows::StatisticRows(const QStringList &lines)
 {
     m_rows.reserve(std::size_t(lines.size()));
     for (const QString &line : std::as_const(m_lines))
-        append(line, line.indexOf(u' '));
+        append(DrawingsFile::partsOf(line));
 }
 
-void StatisticRows::append(QStringView line, qsizetype blank)
+void StatisticRows::append(const DrawingsFile::LineParts &parts)
 {
-    if (blank < 0)
-        m_rows.push_back({QStringView(), line});
-    else
-        m_rows.push_back({line.first(blank), line.sliced(blank + 1)});
+    m_rows.push_back({parts.label, parts.numbers});
 }
 
 StatisticRows drawingsInRange(const QStringList &lines, const QString &from, const QString &to)
@@ -61,9 +58,8 @@ StatisticRows drawingsInRange(const QStringList &lines, const QString &from, con
     const QStringList &kept = rows.m_lines;
     bool started = false;
     for (qsizetype i = 0; i < kept.size(); ++i) {
-        const QString &line = kept[i];
-        const qsizetype blank = line.indexOf(u' ');
-        const QStringView label = blank < 0 ? QStringView() : QStringView(line).first(blank);
+        const DrawingsFile::LineParts parts = DrawingsFile::partsOf(kept[i]);
+        const QStringView label = parts.label;
         const bool isFrom = label == from;
         if (!isFrom && !started)
             continue;
@@ -72,7 +68,7 @@ StatisticRows drawingsInRange(const QStringList &lines, const QString &from, con
             started = true;
             rows.m_rows.reserve(std::size_t(kept.size() - i));
         }
-        rows.append(line, blank);
+        rows.append(parts);
         if (!isFrom && label == to)
             break;
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "DataQuery.h"
+#include "U_DrawingsFile.h"
 
 #include <QString>
 #include <QStringList>
@@ -59,7 +60,7 @@ public:
 
 private:
     friend StatisticRows drawingsInRange(const QStringList &lines, const QString &from, const QString &to);
-    void append(QStringView line, qsizetype blank);
+    void append(const DrawingsFile::LineParts &parts);
 
     QStringList m_lines; // keeps the text the rows view
     std::vector<StatisticRow> m_rows;
