@@ -614,16 +614,21 @@ TEST_P(ProjectKill, LeavesTheOldSetOrTheNewWhole)
     int oldSeen = 0;
     int newSeen = 0;
     int killedCommitted = 0;
+    // How far into the commit an aimed kill may fall. A kill that comes after
+    // the commit's end although the commit was seen halves it: the timed run
+    // met a busier or a quieter machine than the kills do.
+    qint64 aimWindow = commitDuration;
     const auto killOnce = [&](int trial, bool aim) {
         reset();
         const pid_t child = start();
         ASSERT_GE(child, 0);
+        bool commitSeen = false;
         if (aim) {
             // Anywhere in the commit, timed by spinning: a sleep this short
             // may wake long after. A commit the polling missed gives a kill
             // after the end.
-            awaitCommit(child);
-            const auto delay = std::uniform_int_distribution<qint64>(0, commitDuration)(random);
+            commitSeen = awaitCommit(child);
+            const auto delay = std::uniform_int_distribution<qint64>(0, aimWindow)(random);
             const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(delay);
             while (std::chrono::steady_clock::now() < until) { }
         } else {
@@ -637,6 +642,8 @@ TEST_P(ProjectKill, LeavesTheOldSetOrTheNewWhole)
         ASSERT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) != 0) << "trial " << trial << ": the run failed";
         if (WIFSIGNALED(status) && journalCommitted())
             ++killedCommitted;
+        else if (aim && commitSeen)
+            aimWindow /= 2;
 
         recover();
         const Set seen = now();
@@ -669,7 +676,7 @@ TEST_P(ProjectKill, LeavesTheOldSetOrTheNewWhole)
     // some past its end, and then takes more.
     constexpr int WantedInCommit = 10;
     int aimed = 0;
-    for (; aimed < 4 * WantedInCommit && killedCommitted < WantedInCommit; ++aimed) {
+    for (; aimed < 6 * WantedInCommit && killedCommitted < WantedInCommit; ++aimed) {
         killOnce(Spread + aimed, true);
         if (HasFatalFailure())
             return;
