@@ -90,12 +90,14 @@ private:
                                               [&](Dialog *dialog) {
                                                   QVERIFY(assistantButton(dialog)->isEnabled());
                                                   prepare(dialog);
-                                                  assisted
-                                                      = withAssistant([dialog] { assistantButton(dialog)->click(); },
-                                                                      [&](TassistantfilterForm *window) {
-                                                                          QCOMPARE(window->parentWidget(), dialog);
-                                                                          inAssistant(window);
-                                                                      });
+                                                  assisted = withAssistant(
+                                                      [dialog] {
+                                                          QTest::mouseClick(assistantButton(dialog), Qt::LeftButton);
+                                                      },
+                                                      [&](TassistantfilterForm *window) {
+                                                          QCOMPARE(window->parentWidget(), dialog);
+                                                          inAssistant(window);
+                                                      });
                                               });
         return opened && assisted;
     }
@@ -207,7 +209,7 @@ private slots:
             = {frmMaim->gensteRzBitBtn, frmMaim->RzBitBtn15, frmMaim->RzBitBtn16, frmMaim->RzBitBtn17};
         QToolButton *pressed = buttons[button - 1];
         QVERIFY(pressed->isEnabled());
-        QVERIFY(withAssistant([pressed] { pressed->click(); },
+        QVERIFY(withAssistant([pressed] { QTest::mouseClick(pressed, Qt::LeftButton); },
                               [&](TassistantfilterForm *window) {
                                   QCOMPARE(window->parentWidget(), frmMaim);
                                   QCOMPARE(window->ConditionTag, code);
@@ -388,11 +390,14 @@ private slots:
         // The Chart button and a double click do the same; a first empty cell
         // keeps its place on the line.
         writeColumn(QStringLiteral("SumA"), DataMod->tmpStatistic->fieldNames().at(2), {"", "7", "8"});
-        QVERIFY(whileOpen<TassistantfilterForm>([window] { window->BtnInsertImage->trigger(); },
-                                                [](TassistantfilterForm *chart) {
-                                                    QCOMPARE(chart->Chart2->points().at(0).x, 1.0);
-                                                    QCOMPARE(tmpRows().at(0), (QStringList {"7", "1", "50.00%"}));
-                                                }));
+        QVERIFY(whileOpen<TassistantfilterForm>(
+            [window] {
+                QTest::mouseClick(window->RzToolbar1->widgetForAction(window->BtnInsertImage), Qt::LeftButton);
+            },
+            [](TassistantfilterForm *chart) {
+                QCOMPARE(chart->Chart2->points().at(0).x, 1.0);
+                QCOMPARE(tmpRows().at(0), (QStringList {"7", "1", "50.00%"}));
+            }));
         const QModelIndex cell = window->sumDBGridEh->model()->index(1, 2);
         QVERIFY(whileOpen<TassistantfilterForm>(
             [&] { doubleClick(window->sumDBGridEh, cell); },

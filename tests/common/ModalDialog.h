@@ -30,3 +30,25 @@ bool whileModal(const std::function<void()> &action, const std::function<void(Di
     action();
     return opened;
 }
+
+// As whileModal, for a dialog that comes up only after the action has run the
+// event loop (a menu, a progress window): the timer looks until it is there.
+template<typename Dialog>
+bool whileModalUp(const std::function<void()> &action, const std::function<void(Dialog *)> &inDialog)
+{
+    bool opened = false;
+    QTimer handler;
+    QObject::connect(&handler, &QTimer::timeout, [&] {
+        auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget());
+        if (!dialog || opened)
+            return;
+        opened = true;
+        handler.stop();
+        inDialog(dialog);
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    handler.start(5);
+    action();
+    return opened;
+}
