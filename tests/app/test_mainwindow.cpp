@@ -56,12 +56,8 @@ private:
     // menu's title, the arrow keys down to the entry, and Return.
     static bool chooseFromMainMenu(const QString &menuName, const QString &entryName)
     {
-        QMenuBar *bar = frmMaim->MainMenu1;
-        auto *menu = bar->findChild<QMenu *>(menuName);
-        if (!menu)
-            return false;
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
-        return chooseInOpenMenu(menu, frmMaim->action(entryName));
+        return chooseFromMenuBar(frmMaim->MainMenu1, frmMaim->MainMenu1->findChild<QMenu *>(menuName),
+                                 frmMaim->action(entryName));
     }
 
 private slots:

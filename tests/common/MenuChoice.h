@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -20,6 +21,15 @@ inline bool chooseInOpenMenu(QMenu *menu, QAction *entry)
         return false;
     QTest::keyClick(menu, Qt::Key_Return);
     return true;
+}
+
+// A click on the menu's title in the menu bar, then the entry chosen by the keys.
+inline bool chooseFromMenuBar(QMenuBar *bar, QMenu *menu, QAction *entry)
+{
+    if (!bar || !menu)
+        return false;
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+    return chooseInOpenMenu(menu, entry);
 }
 
 // A click on a button whose menu pops up at once, and the entry chosen in
