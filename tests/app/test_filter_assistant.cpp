@@ -4,6 +4,7 @@
 // folder made from the build's.
 
 #include "MainWindowTest.h"
+#include "ModalDialog.h"
 #include "U_AssistantFilter.h"
 #include "U_BaseFilters.h"
 #include "U_StatisticForm.h"
@@ -25,34 +26,10 @@ class FilterAssistantTest : public MainWindowTest
     Q_OBJECT
 
 private:
-    // Runs the trigger while inWindow handles the modal window of type W that
-    // it opens, then closes that window. False when none opened.
-    template<typename W>
-    static bool whileOpen(const std::function<void()> &trigger, const std::function<void(W *)> &inWindow)
-    {
-        bool opened = false;
-        // A timer of this call: when no window opens, it must not fire later.
-        // It looks again until the window is up, as the trigger may run the
-        // event loop before (a progress window repaints).
-        QTimer handler;
-        QObject::connect(&handler, &QTimer::timeout, [&] {
-            auto *window = qobject_cast<W *>(QApplication::activeModalWidget());
-            if (!window || opened)
-                return;
-            opened = true;
-            handler.stop();
-            inWindow(window);
-            window->reject();
-        });
-        handler.start(5);
-        trigger();
-        return opened;
-    }
-
     static bool withAssistant(const std::function<void()> &trigger,
                               const std::function<void(TassistantfilterForm *)> &inWindow)
     {
-        return whileOpen<TassistantfilterForm>(trigger, [&](TassistantfilterForm *window) {
+        return whileModalUp<TassistantfilterForm>(trigger, [&](TassistantfilterForm *window) {
             QCOMPARE(assistantfilterForm, window);
             inWindow(window);
         });
@@ -86,19 +63,17 @@ private:
                 grid->setCurrentIndex(grid->model()->index(rowOfTag(tag), column));
         }
         bool assisted = false;
-        const bool opened = whileOpen<Dialog>([] { frmMaim->condEditButton->trigger(); },
-                                              [&](Dialog *dialog) {
-                                                  QVERIFY(assistantButton(dialog)->isEnabled());
-                                                  prepare(dialog);
-                                                  assisted = withAssistant(
-                                                      [dialog] {
-                                                          QTest::mouseClick(assistantButton(dialog), Qt::LeftButton);
-                                                      },
-                                                      [&](TassistantfilterForm *window) {
-                                                          QCOMPARE(window->parentWidget(), dialog);
-                                                          inAssistant(window);
-                                                      });
-                                              });
+        const bool opened = whileModalUp<Dialog>(
+            [] { frmMaim->condEditButton->trigger(); },
+            [&](Dialog *dialog) {
+                QVERIFY(assistantButton(dialog)->isEnabled());
+                prepare(dialog);
+                assisted = withAssistant([dialog] { QTest::mouseClick(assistantButton(dialog), Qt::LeftButton); },
+                                         [&](TassistantfilterForm *window) {
+                                             QCOMPARE(window->parentWidget(), dialog);
+                                             inAssistant(window);
+                                         });
+            });
         return opened && assisted;
     }
 
@@ -341,7 +316,7 @@ private slots:
     {
         start();
         QString title;
-        QVERIFY(whileOpen<TassistantfilterForm>(
+        QVERIFY(whileModalUp<TassistantfilterForm>(
             [] { frmMaim->action(QStringLiteral("ChartGraph1"))->trigger(); },
             [&](TassistantfilterForm *window) {
                 QVERIFY(statisticForm);
@@ -373,16 +348,16 @@ private slots:
         writeColumn(QStringLiteral("SumA"), DataMod->tmpStatistic->fieldNames().at(2), {"3", "3", "10", "2"});
         TstatisticForm::selectColumn(window->sumDBGridEh, 2);
         const QString label = DataMod->tmpStatistic->value(0, 0).toString();
-        QVERIFY(whileOpen<TassistantfilterForm>([] { frmMaim->action(QStringLiteral("ChartGraph1"))->trigger(); },
-                                                [&](TassistantfilterForm *chart) {
-                                                    QCOMPARE(chart->windowTitle(),
-                                                             QStringLiteral("Chart - Sum Analyze"));
-                                                    QCOMPARE(chart->Chart2->pointCount(), 4);
-                                                    QCOMPARE(chart->Chart2->points().at(2).y, 10.0);
-                                                    QCOMPARE(chart->Chart2->points().at(0).label, label);
-                                                    QCOMPARE(tmpRows().size(), 9);
-                                                    QCOMPARE(tmpRows().at(2), (QStringList {"3", "2", "50.00%"}));
-                                                }));
+        QVERIFY(whileModalUp<TassistantfilterForm>([] { frmMaim->action(QStringLiteral("ChartGraph1"))->trigger(); },
+                                                   [&](TassistantfilterForm *chart) {
+                                                       QCOMPARE(chart->windowTitle(),
+                                                                QStringLiteral("Chart - Sum Analyze"));
+                                                       QCOMPARE(chart->Chart2->pointCount(), 4);
+                                                       QCOMPARE(chart->Chart2->points().at(2).y, 10.0);
+                                                       QCOMPARE(chart->Chart2->points().at(0).label, label);
+                                                       QCOMPARE(tmpRows().size(), 9);
+                                                       QCOMPARE(tmpRows().at(2), (QStringList {"3", "2", "50.00%"}));
+                                                   }));
         QCOMPARE(statisticForm, window);
         QCOMPARE(window->RzPageControl->currentIndex(), 7);
         QCOMPARE(DataMod->tmpStatistic->currentRow(), 0);
@@ -390,7 +365,7 @@ private slots:
         // The Chart button and a double click do the same; a first empty cell
         // keeps its place on the line.
         writeColumn(QStringLiteral("SumA"), DataMod->tmpStatistic->fieldNames().at(2), {"", "7", "8"});
-        QVERIFY(whileOpen<TassistantfilterForm>(
+        QVERIFY(whileModalUp<TassistantfilterForm>(
             [window] {
                 QTest::mouseClick(window->RzToolbar1->widgetForAction(window->BtnInsertImage), Qt::LeftButton);
             },
@@ -399,7 +374,7 @@ private slots:
                 QCOMPARE(tmpRows().at(0), (QStringList {"7", "1", "50.00%"}));
             }));
         const QModelIndex cell = window->sumDBGridEh->model()->index(1, 2);
-        QVERIFY(whileOpen<TassistantfilterForm>(
+        QVERIFY(whileModalUp<TassistantfilterForm>(
             [&] { doubleClick(window->sumDBGridEh, cell); },
             [](TassistantfilterForm *chart) { QCOMPARE(chart->Chart2->pointCount(), 2); }));
     }
@@ -413,17 +388,17 @@ private slots:
         for (const auto &[page, column] : nothing) {
             window->RzPageControl->setCurrentIndex(page);
             TstatisticForm::selectColumn(window->grids[std::size_t(page)], column);
-            QVERIFY2(!whileOpen<TassistantfilterForm>([window] { window->BtnInsertImage->trigger(); },
-                                                      [](TassistantfilterForm *) {}),
+            QVERIFY2(!whileModalUp<TassistantfilterForm>([window] { window->BtnInsertImage->trigger(); },
+                                                         [](TassistantfilterForm *) {}),
                      qPrintable(QStringLiteral("page %1 column %2").arg(page).arg(column)));
         }
         window->RzPageControl->setCurrentIndex(3);
         TstatisticForm::selectColumn(window->hotcoldDBGridEh, 5);
-        QVERIFY(whileOpen<TassistantfilterForm>([window] { window->BtnInsertImage->trigger(); },
-                                                [](TassistantfilterForm *chart) {
-                                                    QVERIFY(chart->windowTitle().endsWith(
-                                                        QLatin1String("Hot-Cold Analyze")));
-                                                }));
+        QVERIFY(whileModalUp<TassistantfilterForm>([window] { window->BtnInsertImage->trigger(); },
+                                                   [](TassistantfilterForm *chart) {
+                                                       QVERIFY(chart->windowTitle().endsWith(
+                                                           QLatin1String("Hot-Cold Analyze")));
+                                                   }));
     }
 };
 

@@ -487,17 +487,11 @@ private slots:
             QCOMPARE(statisticForm->windowTitle(), caption);
             QCOMPARE(statisticForm->RzPageControl->currentIndex(), page);
         } else {
-            QString shownClass;
-            QString shownCaption;
             bool chosen = false;
-            QVERIFY(whileModalUp<QDialog>([&] { chosen = chooseFromMainMenu(menu, entry); },
-                                          [&](QDialog *window) {
-                                              shownClass = QString::fromLatin1(window->metaObject()->className());
-                                              shownCaption = window->windowTitle();
-                                          }));
+            const ShownDialog shown = dialogShownBy([&] { chosen = chooseFromMainMenu(menu, entry); });
             QVERIFY(chosen);
-            QCOMPARE(shownClass, windowClass);
-            QCOMPARE(shownCaption, caption);
+            QCOMPARE(shown.className, windowClass);
+            QCOMPARE(shown.caption, caption);
             QVERIFY(!QApplication::activeModalWidget());
         }
         QVERIFY2(MessageBox::shown().isEmpty(), qPrintable(MessageBox::shown().value(0).text));

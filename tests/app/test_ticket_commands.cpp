@@ -431,16 +431,11 @@ private slots:
             filterrepForm->close();
         } else {
             bool chosen = false;
-            QString shownClass;
-            QString shownCaption;
-            QVERIFY(whileModalUp<QDialog>([&] { chosen = chooseFromButtonMenu(frmMaim->MenuButtonThree, item); },
-                                          [&](QDialog *window) {
-                                              shownClass = QString::fromLatin1(window->metaObject()->className());
-                                              shownCaption = window->windowTitle();
-                                          }));
+            const ShownDialog shown
+                = dialogShownBy([&] { chosen = chooseFromButtonMenu(frmMaim->MenuButtonThree, item); });
             QVERIFY(chosen);
-            QCOMPARE(shownClass, windowClass);
-            QCOMPARE(shownCaption, caption);
+            QCOMPARE(shown.className, windowClass);
+            QCOMPARE(shown.caption, caption);
             QVERIFY(!QApplication::activeModalWidget());
         }
         QVERIFY2(MessageBox::shown().isEmpty(), qPrintable(MessageBox::shown().value(0).text));

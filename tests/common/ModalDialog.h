@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QString>
 #include <QTimer>
 
 #include <functional>
@@ -51,4 +52,21 @@ bool whileModalUp(const std::function<void()> &action, const std::function<void(
     handler.start(5);
     action();
     return opened;
+}
+
+// The class and the caption of the modal dialog that the action opens, which
+// is closed then; empty when none opened.
+struct ShownDialog
+{
+    QString className;
+    QString caption;
+};
+inline ShownDialog dialogShownBy(const std::function<void()> &action)
+{
+    ShownDialog shown;
+    whileModalUp<QDialog>(action, [&](QDialog *dialog) {
+        shown.className = QString::fromLatin1(dialog->metaObject()->className());
+        shown.caption = dialog->windowTitle();
+    });
+    return shown;
 }
