@@ -19,6 +19,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <tuple>
 #include <type_traits>
 
 class FilterAssistantTest : public MainWindowTest
@@ -377,6 +378,47 @@ private slots:
         QVERIFY(whileModalUp<TassistantfilterForm>(
             [&] { doubleClick(window->sumDBGridEh, cell); },
             [](TassistantfilterForm *chart) { QCOMPARE(chart->Chart2->pointCount(), 2); }));
+    }
+
+    // A double click on a value of every page that charts opens the chart of
+    // that page; a page's tab may be hidden, as the filter dialogs ask for it.
+    void aDoubleClickOnEveryChartingPageChartsIt_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("pageName");
+        const std::tuple<int, int, const char *> pages[]
+            = {{0, 2, "Comprehensive Analyze"}, {2, 2, "Drawings Number"},   {3, 5, "Hot-Cold Analyze"},
+               {4, 2, "Odd-Even Analyze"},      {5, 2, "Big-Small Analyze"}, {6, 2, "Be Joined Analyze"},
+               {7, 2, "Sum Analyze"},           {8, 2, "Apart Analyze"},     {9, 2, "Interval Analyze"},
+               {10, 2, "AC Analyze"},           {11, 2, "Residue Analyze"},  {12, 2, "Multiple Analyze"},
+               {14, 2, "Drawings Analyze"}};
+        for (const auto &[page, column, name] : pages)
+            QTest::newRow(name) << page << column << QString::fromLatin1(name);
+    }
+    void aDoubleClickOnEveryChartingPageChartsIt()
+    {
+        QFETCH(int, page);
+        QFETCH(int, column);
+        QFETCH(QString, pageName);
+        start();
+        frmMaim->openStatistics(page);
+        TstatisticForm *window = statisticForm;
+        QVERIFY(window);
+        QCOMPARE(window->RzPageControl->currentIndex(), page);
+        QTableView *grid = window->grids[std::size_t(page)];
+        QVERIFY(grid->model()->rowCount() > 0);
+        const QModelIndex cell = grid->model()->index(0, column);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QCoreApplication::processEvents(); // the page's layout, before its cells have places
+        grid->scrollTo(cell);
+        QString caption;
+        QVERIFY(whileModalUp<TassistantfilterForm>([&] { doubleClick(grid, cell); },
+                                                   [&](TassistantfilterForm *chart) {
+                                                       QCOMPARE(chart->parentWidget(), window);
+                                                       caption = chart->windowTitle();
+                                                   }));
+        QCOMPARE(caption, QStringLiteral("Chart - ") + pageName);
     }
 
     void columnsBeforeThePagesValuesAndPagesWithoutAChartDoNothing()
