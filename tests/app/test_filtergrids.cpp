@@ -2,10 +2,12 @@
 
 #include "IniFile.h"
 #include "MainWindowTest.h"
+#include "MenuChoice.h"
 #include "ModalDialog.h"
 #include "RowIndicatorHeader.h"
 #include "U_Adv3Form.h"
 #include "U_BaseFilters.h"
+#include "U_FilterRepForm.h"
 #include "U_Globals.h"
 #include "U_StatisticForm.h"
 #include "U_adv1filtersForm.h"
@@ -300,6 +302,26 @@ private slots:
         QCOMPARE(shownCaption, caption);
         QCOMPARE(shownRow, row);
         QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    // A right click on either grid pops the filters' menu up; its report is
+    // not modal.
+    void aRightClickOnEitherGridOffersTheFiltersMenu()
+    {
+        start();
+        for (const int page : {0, 1}) {
+            frmMaim->RzPageControl2->setCurrentIndex(page);
+            QTableView *grid = page == 0 ? frmMaim->DBGridEhFBase : frmMaim->DBGridEhAdv1;
+            const QPoint at = grid->visualRect(cell(grid, 0, QStringLiteral("Condition_Caption"))).center();
+            QWidget *top = grid->window();
+            // As the windowing system makes it, so that the press brings the context menu.
+            QTest::mouseClick(top->windowHandle(), Qt::RightButton, {}, grid->viewport()->mapTo(top, at));
+            QVERIFY(frmMaim->PopupMenu2->isVisible());
+            QVERIFY(chooseInOpenMenu(frmMaim->PopupMenu2, frmMaim->action(QStringLiteral("FiltersReport1"))));
+            QVERIFY(filterrepForm->isVisible());
+            QCOMPARE(filterrepForm->windowTitle(), QStringLiteral("Filters Report"));
+            filterrepForm->close();
+        }
     }
 
     // The focused editor that goes (its cell scrolled away, another page, a

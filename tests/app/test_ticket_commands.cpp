@@ -19,6 +19,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMenu>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 
@@ -439,6 +441,26 @@ private slots:
             QVERIFY(!QApplication::activeModalWidget());
         }
         QVERIFY2(MessageBox::shown().isEmpty(), qPrintable(MessageBox::shown().value(0).text));
+    }
+
+    // A right click on a ticket pops the same menu up where it was made.
+    void aRightClickOnTheTicketsOffersTheirMenu()
+    {
+        loadText("1 2 3 4\r\n");
+        QTableView *grid = frmMaim->DBGridEhTickets;
+        const QPoint at = grid->visualRect(grid->model()->index(0, 0)).center();
+        QWidget *top = grid->window();
+        // As the windowing system makes it, so that the press brings the context menu.
+        QTest::mouseClick(top->windowHandle(), Qt::RightButton, {}, grid->viewport()->mapTo(top, at));
+        QMenu *menu = frmMaim->PopupMenu3;
+        QVERIFY(menu->isVisible());
+        QVERIFY(menu->geometry().contains(grid->viewport()->mapToGlobal(at) + QPoint(1, 1)));
+        bool chosen = false;
+        const ShownDialog shown = dialogShownBy(
+            [&] { chosen = chooseInOpenMenu(menu, frmMaim->action(QStringLiteral("FormateExport1"))); });
+        QVERIFY(chosen);
+        QCOMPARE(shown.className, QStringLiteral("TforexpForm"));
+        QCOMPARE(shown.caption, QStringLiteral("Formate Export..."));
     }
 
     // The grid's menu offers what needs a row only when the page has one;
