@@ -434,9 +434,8 @@ private slots:
                      .arg(QFileInfo(folder().file(QStringLiteral("Manual.html"))).absoluteFilePath()));
     }
 
-    // The web buttons are pictures with a hand cursor; a click opens their address.
-    // Every entry of the main menu that opens a window opens it through the
-    // menu, once, with its caption.
+    // Every entry on screen in the main menu that opens a window opens it
+    // through the menu, with its caption.
     void theMainMenuOpensItsWindows_data()
     {
         QTest::addColumn<QString>("menu");
@@ -499,6 +498,7 @@ private slots:
         stop();
     }
 
+    // The web buttons are pictures with a hand cursor; a click opens their address.
     void webButtonsArePictureButtons()
     {
         start();

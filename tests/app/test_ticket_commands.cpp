@@ -399,8 +399,8 @@ private slots:
         QVERIFY(opensDialog(numstatForm, [] { QTest::mouseClick(frmMaim->RzBitBtn11, Qt::LeftButton); }));
     }
 
-    // "Menu" over the tickets grid opens each window of its menu, once and
-    // with its caption; the filters report is not modal.
+    // "Menu" over the tickets grid opens each window of its menu with its
+    // caption; the filters report is not modal.
     void theTicketsMenuButtonOpensItsWindows_data()
     {
         QTest::addColumn<QString>("entry");
