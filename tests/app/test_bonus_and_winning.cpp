@@ -111,6 +111,28 @@ private:
     }
 
 private slots:
+    // "Check Win" on the main tool bar opens the check as the tab's button does.
+    void theToolBarsCheckOpensTheCheck()
+    {
+        loadText("5 0 8 1\r\n");
+        QString caption;
+        QString newest;
+        QVERIFY(withDialog<TcheckForm>(
+            [&](TcheckForm *dialog) {
+                QCOMPARE(checkForm, dialog);
+                caption = dialog->windowTitle();
+                newest = dialog->winRzEdit->text();
+                QTest::mouseClick(dialog->BtnCancel, Qt::LeftButton);
+            },
+            [] {
+                QTest::mouseClick(frmMaim->TbrMain->widgetForAction(frmMaim->action(QStringLiteral("BtnOK"))),
+                                  Qt::LeftButton);
+            }));
+        QCOMPARE(caption, QStringLiteral("Check Winning"));
+        QCOMPARE(newest, QStringLiteral("5 0 8 1"));
+        QCOMPARE(checkForm, nullptr);
+    }
+
     void bonusNumbersEndEveryTicketAndTheViewStartsAgain()
     {
         loadText("1 2 3 4\r\n5 6 7 8\r\n");

@@ -337,7 +337,10 @@ private slots:
     {
         const std::function<void()> openers[] = {
             [] { frmMaim->action(QStringLiteral("EditDraings"))->trigger(); },
-            [] { frmMaim->action(QStringLiteral("BtnJumptoLine"))->trigger(); },
+            [] {
+                QTest::mouseClick(frmMaim->TbrMain->widgetForAction(frmMaim->action(QStringLiteral("BtnJumptoLine"))),
+                                  Qt::LeftButton);
+            },
             [] { QTest::mouseClick(frmMaim->RzButton50, Qt::LeftButton); },
         };
         for (const auto &opener : openers) {

@@ -4,6 +4,7 @@
 // folder made from the build's.
 
 #include "MainWindowTest.h"
+#include "ModalDialog.h"
 #include "U_AssistantFilter.h"
 #include "U_BaseFilters.h"
 #include "U_StatisticForm.h"
@@ -18,6 +19,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <tuple>
 #include <type_traits>
 
 class FilterAssistantTest : public MainWindowTest
@@ -25,34 +27,10 @@ class FilterAssistantTest : public MainWindowTest
     Q_OBJECT
 
 private:
-    // Runs the trigger while inWindow handles the modal window of type W that
-    // it opens, then closes that window. False when none opened.
-    template<typename W>
-    static bool whileOpen(const std::function<void()> &trigger, const std::function<void(W *)> &inWindow)
-    {
-        bool opened = false;
-        // A timer of this call: when no window opens, it must not fire later.
-        // It looks again until the window is up, as the trigger may run the
-        // event loop before (a progress window repaints).
-        QTimer handler;
-        QObject::connect(&handler, &QTimer::timeout, [&] {
-            auto *window = qobject_cast<W *>(QApplication::activeModalWidget());
-            if (!window || opened)
-                return;
-            opened = true;
-            handler.stop();
-            inWindow(window);
-            window->reject();
-        });
-        handler.start(5);
-        trigger();
-        return opened;
-    }
-
     static bool withAssistant(const std::function<void()> &trigger,
                               const std::function<void(TassistantfilterForm *)> &inWindow)
     {
-        return whileOpen<TassistantfilterForm>(trigger, [&](TassistantfilterForm *window) {
+        return whileModalUp<TassistantfilterForm>(trigger, [&](TassistantfilterForm *window) {
             QCOMPARE(assistantfilterForm, window);
             inWindow(window);
         });
@@ -86,17 +64,17 @@ private:
                 grid->setCurrentIndex(grid->model()->index(rowOfTag(tag), column));
         }
         bool assisted = false;
-        const bool opened = whileOpen<Dialog>([] { frmMaim->condEditButton->trigger(); },
-                                              [&](Dialog *dialog) {
-                                                  QVERIFY(assistantButton(dialog)->isEnabled());
-                                                  prepare(dialog);
-                                                  assisted
-                                                      = withAssistant([dialog] { assistantButton(dialog)->click(); },
-                                                                      [&](TassistantfilterForm *window) {
-                                                                          QCOMPARE(window->parentWidget(), dialog);
-                                                                          inAssistant(window);
-                                                                      });
-                                              });
+        const bool opened = whileModalUp<Dialog>(
+            [] { frmMaim->condEditButton->trigger(); },
+            [&](Dialog *dialog) {
+                QVERIFY(assistantButton(dialog)->isEnabled());
+                prepare(dialog);
+                assisted = withAssistant([dialog] { QTest::mouseClick(assistantButton(dialog), Qt::LeftButton); },
+                                         [&](TassistantfilterForm *window) {
+                                             QCOMPARE(window->parentWidget(), dialog);
+                                             inAssistant(window);
+                                         });
+            });
         return opened && assisted;
     }
 
@@ -207,7 +185,7 @@ private slots:
             = {frmMaim->gensteRzBitBtn, frmMaim->RzBitBtn15, frmMaim->RzBitBtn16, frmMaim->RzBitBtn17};
         QToolButton *pressed = buttons[button - 1];
         QVERIFY(pressed->isEnabled());
-        QVERIFY(withAssistant([pressed] { pressed->click(); },
+        QVERIFY(withAssistant([pressed] { QTest::mouseClick(pressed, Qt::LeftButton); },
                               [&](TassistantfilterForm *window) {
                                   QCOMPARE(window->parentWidget(), frmMaim);
                                   QCOMPARE(window->ConditionTag, code);
@@ -339,7 +317,7 @@ private slots:
     {
         start();
         QString title;
-        QVERIFY(whileOpen<TassistantfilterForm>(
+        QVERIFY(whileModalUp<TassistantfilterForm>(
             [] { frmMaim->action(QStringLiteral("ChartGraph1"))->trigger(); },
             [&](TassistantfilterForm *window) {
                 QVERIFY(statisticForm);
@@ -371,16 +349,16 @@ private slots:
         writeColumn(QStringLiteral("SumA"), DataMod->tmpStatistic->fieldNames().at(2), {"3", "3", "10", "2"});
         TstatisticForm::selectColumn(window->sumDBGridEh, 2);
         const QString label = DataMod->tmpStatistic->value(0, 0).toString();
-        QVERIFY(whileOpen<TassistantfilterForm>([] { frmMaim->action(QStringLiteral("ChartGraph1"))->trigger(); },
-                                                [&](TassistantfilterForm *chart) {
-                                                    QCOMPARE(chart->windowTitle(),
-                                                             QStringLiteral("Chart - Sum Analyze"));
-                                                    QCOMPARE(chart->Chart2->pointCount(), 4);
-                                                    QCOMPARE(chart->Chart2->points().at(2).y, 10.0);
-                                                    QCOMPARE(chart->Chart2->points().at(0).label, label);
-                                                    QCOMPARE(tmpRows().size(), 9);
-                                                    QCOMPARE(tmpRows().at(2), (QStringList {"3", "2", "50.00%"}));
-                                                }));
+        QVERIFY(whileModalUp<TassistantfilterForm>([] { frmMaim->action(QStringLiteral("ChartGraph1"))->trigger(); },
+                                                   [&](TassistantfilterForm *chart) {
+                                                       QCOMPARE(chart->windowTitle(),
+                                                                QStringLiteral("Chart - Sum Analyze"));
+                                                       QCOMPARE(chart->Chart2->pointCount(), 4);
+                                                       QCOMPARE(chart->Chart2->points().at(2).y, 10.0);
+                                                       QCOMPARE(chart->Chart2->points().at(0).label, label);
+                                                       QCOMPARE(tmpRows().size(), 9);
+                                                       QCOMPARE(tmpRows().at(2), (QStringList {"3", "2", "50.00%"}));
+                                                   }));
         QCOMPARE(statisticForm, window);
         QCOMPARE(window->RzPageControl->currentIndex(), 7);
         QCOMPARE(DataMod->tmpStatistic->currentRow(), 0);
@@ -388,15 +366,59 @@ private slots:
         // The Chart button and a double click do the same; a first empty cell
         // keeps its place on the line.
         writeColumn(QStringLiteral("SumA"), DataMod->tmpStatistic->fieldNames().at(2), {"", "7", "8"});
-        QVERIFY(whileOpen<TassistantfilterForm>([window] { window->BtnInsertImage->trigger(); },
-                                                [](TassistantfilterForm *chart) {
-                                                    QCOMPARE(chart->Chart2->points().at(0).x, 1.0);
-                                                    QCOMPARE(tmpRows().at(0), (QStringList {"7", "1", "50.00%"}));
-                                                }));
+        QVERIFY(whileModalUp<TassistantfilterForm>(
+            [window] {
+                QTest::mouseClick(window->RzToolbar1->widgetForAction(window->BtnInsertImage), Qt::LeftButton);
+            },
+            [](TassistantfilterForm *chart) {
+                QCOMPARE(chart->Chart2->points().at(0).x, 1.0);
+                QCOMPARE(tmpRows().at(0), (QStringList {"7", "1", "50.00%"}));
+            }));
         const QModelIndex cell = window->sumDBGridEh->model()->index(1, 2);
-        QVERIFY(whileOpen<TassistantfilterForm>(
+        QVERIFY(whileModalUp<TassistantfilterForm>(
             [&] { doubleClick(window->sumDBGridEh, cell); },
             [](TassistantfilterForm *chart) { QCOMPARE(chart->Chart2->pointCount(), 2); }));
+    }
+
+    // A double click on a value of every page that charts opens the chart of
+    // that page; a page's tab may be hidden, as the filter dialogs ask for it.
+    void aDoubleClickOnEveryChartingPageChartsIt_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("pageName");
+        const std::tuple<int, int, const char *> pages[]
+            = {{0, 2, "Comprehensive Analyze"}, {2, 2, "Drawings Number"},   {3, 5, "Hot-Cold Analyze"},
+               {4, 2, "Odd-Even Analyze"},      {5, 2, "Big-Small Analyze"}, {6, 2, "Be Joined Analyze"},
+               {7, 2, "Sum Analyze"},           {8, 2, "Apart Analyze"},     {9, 2, "Interval Analyze"},
+               {10, 2, "AC Analyze"},           {11, 2, "Residue Analyze"},  {12, 2, "Multiple Analyze"},
+               {14, 2, "Drawings Analyze"}};
+        for (const auto &[page, column, name] : pages)
+            QTest::newRow(name) << page << column << QString::fromLatin1(name);
+    }
+    void aDoubleClickOnEveryChartingPageChartsIt()
+    {
+        QFETCH(int, page);
+        QFETCH(int, column);
+        QFETCH(QString, pageName);
+        start();
+        frmMaim->openStatistics(page);
+        TstatisticForm *window = statisticForm;
+        QVERIFY(window);
+        QCOMPARE(window->RzPageControl->currentIndex(), page);
+        QTableView *grid = window->grids[std::size_t(page)];
+        QVERIFY(grid->model()->rowCount() > 0);
+        const QModelIndex cell = grid->model()->index(0, column);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QCoreApplication::processEvents(); // the page's layout, before its cells have places
+        grid->scrollTo(cell);
+        QString caption;
+        QVERIFY(whileModalUp<TassistantfilterForm>([&] { doubleClick(grid, cell); },
+                                                   [&](TassistantfilterForm *chart) {
+                                                       QCOMPARE(chart->parentWidget(), window);
+                                                       caption = chart->windowTitle();
+                                                   }));
+        QCOMPARE(caption, QStringLiteral("Chart - ") + pageName);
     }
 
     void columnsBeforeThePagesValuesAndPagesWithoutAChartDoNothing()
@@ -408,17 +430,17 @@ private slots:
         for (const auto &[page, column] : nothing) {
             window->RzPageControl->setCurrentIndex(page);
             TstatisticForm::selectColumn(window->grids[std::size_t(page)], column);
-            QVERIFY2(!whileOpen<TassistantfilterForm>([window] { window->BtnInsertImage->trigger(); },
-                                                      [](TassistantfilterForm *) {}),
+            QVERIFY2(!whileModalUp<TassistantfilterForm>([window] { window->BtnInsertImage->trigger(); },
+                                                         [](TassistantfilterForm *) {}),
                      qPrintable(QStringLiteral("page %1 column %2").arg(page).arg(column)));
         }
         window->RzPageControl->setCurrentIndex(3);
         TstatisticForm::selectColumn(window->hotcoldDBGridEh, 5);
-        QVERIFY(whileOpen<TassistantfilterForm>([window] { window->BtnInsertImage->trigger(); },
-                                                [](TassistantfilterForm *chart) {
-                                                    QVERIFY(chart->windowTitle().endsWith(
-                                                        QLatin1String("Hot-Cold Analyze")));
-                                                }));
+        QVERIFY(whileModalUp<TassistantfilterForm>([window] { window->BtnInsertImage->trigger(); },
+                                                   [](TassistantfilterForm *chart) {
+                                                       QVERIFY(chart->windowTitle().endsWith(
+                                                           QLatin1String("Hot-Cold Analyze")));
+                                                   }));
     }
 };
 

@@ -2,12 +2,17 @@
 
 #include "IniFile.h"
 #include "MainWindowTest.h"
+#include "MenuChoice.h"
 #include "ModalDialog.h"
 #include "RowIndicatorHeader.h"
+#include "U_Adv3Form.h"
 #include "U_BaseFilters.h"
-#include "U_StatisticForm.h"
+#include "U_FilterRepForm.h"
 #include "U_Globals.h"
+#include "U_StatisticForm.h"
 #include "U_adv1filtersForm.h"
+#include "U_adv2Form.h"
+#include "U_filters.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -249,6 +254,74 @@ private slots:
         QTest::keyClick(editor, Qt::Key_Left);
         QVERIFY(editor->isHidden());
         QCOMPARE(grid->currentIndex(), cell(grid, row + 1, QStringLiteral("Condition_Caption")));
+    }
+
+    // The other advanced dialogs open from their row's ellipsis by mouse too,
+    // on the row that was clicked.
+    void theOtherAdvancedDialogsOpenFromTheEllipsisByMouse_data()
+    {
+        QTest::addColumn<int>("tag");
+        QTest::addColumn<QString>("dialogClass");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("sums and divisors")
+            << 33 << QStringLiteral("Tadv2Form") << QString::fromLatin1(filterKind(33)->name);
+        QTest::newRow("history drawings")
+            << 38 << QStringLiteral("Tadv3Form") << QStringLiteral("Delete History Drawings");
+        QTest::newRow("hot and cold") << 39 << QStringLiteral("Tadv3Form") << QStringLiteral("Hot-Cold Filter");
+    }
+    void theOtherAdvancedDialogsOpenFromTheEllipsisByMouse()
+    {
+        QFETCH(int, tag);
+        QFETCH(QString, dialogClass);
+        QFETCH(QString, caption);
+        start();
+        frmMaim->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(frmMaim));
+        frmMaim->RzPageControl2->setCurrentIndex(1);
+        QTableView *grid = frmMaim->DBGridEhAdv1;
+        const int row = rowOfTag(tag);
+        QVERIFY(row >= 0);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                          grid->visualRect(cell(grid, row, QStringLiteral("Condition"))).center());
+        auto *ellipsis = frmMaim->condDBEditEh->findChild<QToolButton *>();
+        QVERIFY(ellipsis && ellipsis->isVisible());
+
+        QString shownClass;
+        QString shownCaption;
+        int shownRow = -1;
+        QVERIFY(whileModal<QDialog>([&] { QTest::mouseClick(ellipsis, Qt::LeftButton, {}, ellipsis->rect().center()); },
+                                    [&](QDialog *dialog) {
+                                        shownClass = QString::fromLatin1(dialog->metaObject()->className());
+                                        shownCaption = dialog->windowTitle();
+                                        if (auto *sums = qobject_cast<Tadv2Form *>(dialog))
+                                            shownRow = sums->row;
+                                        else if (auto *drawings = qobject_cast<Tadv3Form *>(dialog))
+                                            shownRow = drawings->row;
+                                    }));
+        QCOMPARE(shownClass, dialogClass);
+        QCOMPARE(shownCaption, caption);
+        QCOMPARE(shownRow, row);
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    // A right click on either grid pops the filters' menu up; its report is
+    // not modal.
+    void aRightClickOnEitherGridOffersTheFiltersMenu()
+    {
+        start();
+        for (const int page : {0, 1}) {
+            frmMaim->RzPageControl2->setCurrentIndex(page);
+            QTableView *grid = page == 0 ? frmMaim->DBGridEhFBase : frmMaim->DBGridEhAdv1;
+            const QPoint at = grid->visualRect(cell(grid, 0, QStringLiteral("Condition_Caption"))).center();
+            QWidget *top = grid->window();
+            // As the windowing system makes it, so that the press brings the context menu.
+            QTest::mouseClick(top->windowHandle(), Qt::RightButton, {}, grid->viewport()->mapTo(top, at));
+            QVERIFY(frmMaim->PopupMenu2->isVisible());
+            QVERIFY(chooseInOpenMenu(frmMaim->PopupMenu2, frmMaim->action(QStringLiteral("FiltersReport1"))));
+            QVERIFY(filterrepForm->isVisible());
+            QCOMPARE(filterrepForm->windowTitle(), QStringLiteral("Filters Report"));
+            filterrepForm->close();
+        }
     }
 
     // The focused editor that goes (its cell scrolled away, another page, a

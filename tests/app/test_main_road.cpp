@@ -5,6 +5,7 @@
 #include "DigitButton.h"
 #include "FileDialog.h"
 #include "MainWindowTest.h"
+#include "MenuChoice.h"
 #include "U_FilterRepForm.h"
 #include "U_Globals.h"
 
@@ -107,7 +108,10 @@ private slots:
         // Again, and this time the failed tickets go.
         MessageBox::setNextAnswer(MessageBox::IdYes);
         closeReportWhenShown();
-        frmMaim->action(QStringLiteral("FilteringNow2"))->trigger();
+        // Through menu Filters this time, as a user chooses it.
+        QVERIFY(chooseFromMenuBar(frmMaim->MainMenu1,
+                                  frmMaim->MainMenu1->findChild<QMenu *>(QStringLiteral("menuFilters")),
+                                  frmMaim->action(QStringLiteral("FilteringNow2"))));
         QCOMPARE(iz_Count, expected);
         QCOMPARE(frmMaim->LabelTotal->text(), QStringLiteral("Total: %1 Tickets.").arg(expected));
         for (int row = 0; row < 3; ++row)
@@ -117,8 +121,10 @@ private slots:
 
     void unreadableRuleAndEmptyPageStopBeforeAnyRun()
     {
-        frmMaim->ShowLastFilteringReport1Click();
+        // "Filters Report" from the menu button over the filter grids.
+        QVERIFY(chooseFromButtonMenu(frmMaim->MenuButtonTwo, frmMaim->action(QStringLiteral("FiltersReport1"))));
         QVERIFY(filterrepForm->isVisible());
+        QCOMPARE(filterrepForm->windowTitle(), QStringLiteral("Filters Report"));
         frmMaim->ComboRight->setCurrentText(QStringLiteral("or"));
         QTest::mouseClick(frmMaim->BitBtnFiltering, Qt::LeftButton);
         QVERIFY(!filterrepForm->isVisible()); // closed before anything else

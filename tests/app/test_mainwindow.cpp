@@ -5,7 +5,9 @@
 #include "IniFile.h"
 #include "LocalHttpServer.h"
 #include "MainWindowTest.h"
+#include "MenuChoice.h"
 #include "MessageBox.h"
+#include "ModalDialog.h"
 #include "ProgramFolder.h"
 #include "Shell.h"
 #include "TestSupport.h"
@@ -21,6 +23,7 @@
 #include "U_NumberPanel.h"
 #include "U_ProgressForm.h"
 #include "U_Startup.h"
+#include "U_StatisticForm.h"
 #include "U_UumberStat.h"
 #include "U_flash.h"
 #include "U_formateexp.h"
@@ -29,6 +32,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLockFile>
+#include <QMenu>
+#include <QMenuBar>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
@@ -46,6 +51,14 @@ class MainFrameTest : public MainWindowTest
 
 private:
     QString lotteryFolder(const QString &name) const { return folder().file(name); }
+
+    // Chooses the entry of the main menu as a user does: a click on the
+    // menu's title, the arrow keys down to the entry, and Return.
+    static bool chooseFromMainMenu(const QString &menuName, const QString &entryName)
+    {
+        return chooseFromMenuBar(frmMaim->MainMenu1, frmMaim->MainMenu1->findChild<QMenu *>(menuName),
+                                 frmMaim->action(entryName));
+    }
 
 private slots:
     void firstStartOpensTheLotteryOnItsNewestDrawing()
@@ -419,6 +432,70 @@ private slots:
         QCOMPARE(MessageBox::shown()[0].text,
                  QStringLiteral("This desktop has no program to open \"%1\".")
                      .arg(QFileInfo(folder().file(QStringLiteral("Manual.html"))).absoluteFilePath()));
+    }
+
+    // Every entry on screen in the main menu that opens a window opens it
+    // through the menu, with its caption.
+    void theMainMenuOpensItsWindows_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("windowClass");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("page"); // of the statistics window
+        const QString modal[][4] = {
+            {"menuLottery", "MnuWelcome", "TLotteryForm", "Select Lottery"},
+            {"menuLottery", "EditDraings", "TDrawingsForm", "Edit Drawings"},
+            {"menuLottery", "DrawingsUpdate2", "TupdateForm", "Drawings Update"},
+            {"MnuView", "CheckWinning1", "TcheckForm", "Check Winning"},
+            {"MnuView", "PrintTickets2", "TprintForm", "Print to Paper"},
+            {"menuStatistics", "ChartGraph1", "TassistantfilterForm", "Chart - Comprehensive Analyze"},
+            {"menuHelp", "DrawingsUpdate1", "TupdateForm", "Drawings Update"},
+            {"menuHelp", "About1", "TaboutForm", "About"},
+        };
+        for (const auto &row : modal)
+            QTest::newRow(qPrintable(row[1])) << row[0] << row[1] << row[2] << row[3] << -1;
+        // The analyses open the statistics window, which is not modal, on
+        // their page. Hot-Cold and the companions have no entry on screen.
+        const std::pair<const char *, int> pages[]
+            = {{"ComprehensiveAnalyze1", 0}, {"DrawingsDistributing1", 1}, {"DrawingsNumber1", 2},
+               {"OddEvenAnalyze1", 4},       {"BigSmallAnalyze1", 5},      {"BeJoinedAnalyze1", 6},
+               {"SumAnalyze1", 7},           {"ApartAnalyze1", 8},         {"IntervalAnalyze1", 9},
+               {"ACAnalyze1", 10},           {"ResidueAnalyze1", 11},      {"MultipleAnalyze1", 12},
+               {"DraingsAnalyze1", 14}};
+        for (const auto &[entry, page] : pages)
+            QTest::newRow(entry) << QStringLiteral("menuStatistics") << QString::fromLatin1(entry)
+                                 << QStringLiteral("TstatisticForm") << QStringLiteral("Statistics") << page;
+    }
+    void theMainMenuOpensItsWindows()
+    {
+        QFETCH(QString, menu);
+        QFETCH(QString, entry);
+        QFETCH(QString, windowClass);
+        QFETCH(QString, caption);
+        QFETCH(int, page);
+        start();
+        loadText("1 2 3 4\r\n"); // printing needs a ticket on the page
+        MessageBox::clearShown();
+        frmMaim->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(frmMaim));
+
+        if (page >= 0) {
+            QVERIFY(chooseFromMainMenu(menu, entry));
+            QVERIFY(statisticForm && statisticForm->isVisible());
+            QCOMPARE(statisticForm->windowTitle(), caption);
+            QCOMPARE(statisticForm->RzPageControl->currentIndex(), page);
+        } else {
+            bool chosen = false;
+            const ShownDialog shown = dialogShownBy([&] { chosen = chooseFromMainMenu(menu, entry); });
+            QVERIFY(chosen);
+            QCOMPARE(shown.className, windowClass);
+            QCOMPARE(shown.caption, caption);
+            QVERIFY(!QApplication::activeModalWidget());
+        }
+        QVERIFY2(MessageBox::shown().isEmpty(), qPrintable(MessageBox::shown().value(0).text));
+        delete statisticForm;
+        stop();
     }
 
     // The web buttons are pictures with a hand cursor; a click opens their address.

@@ -41,7 +41,8 @@ private:
             inChooser(chooser);
             handled = true;
         });
-        frmMaim->action(QStringLiteral("BtnNew"))->trigger();
+        // "Lottery" on the tool bar, as a user opens the chooser.
+        QTest::mouseClick(frmMaim->TbrMain->widgetForAction(frmMaim->action(QStringLiteral("BtnNew"))), Qt::LeftButton);
         QVERIFY(handled);
         QCOMPARE(LotteryForm, nullptr);
     }

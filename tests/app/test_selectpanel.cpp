@@ -14,7 +14,9 @@
 #include "U_RandomSource.h"
 #include "U_random.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QTest>
 #include <QTimer>
 
@@ -64,10 +66,23 @@ private:
         return values;
     }
 
+    // Picks the item as a user does with the keyboard: F4 opens the list,
+    // the arrows reach the item and Return takes it, the shown one too.
+    // Nothing here runs the event loop, so an answer set up before waits
+    // for the dialog that the pick opens.
     void pick(QComboBox *box, const QString &item)
     {
-        box->setCurrentText(item);
-        emit box->activated(box->currentIndex());
+        const int index = box->findText(item);
+        QVERIFY(index >= 0);
+        QTest::keyClick(box, Qt::Key_F4);
+        QAbstractItemView *list = box->view();
+        QVERIFY(list->isVisible());
+        QTest::keyClick(list, Qt::Key_Home);
+        for (int row = 0; row < index; ++row)
+            QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Return);
+        QVERIFY(!list->isVisible());
+        QCOMPARE(box->currentText(), item);
     }
 
 private slots:
@@ -141,6 +156,11 @@ private slots:
 
         answerInput(QStringLiteral("0-4"));
         QTest::mouseClick(frmMaim->RzButton45, Qt::LeftButton);
+        QCOMPARE(selectedDigits(3), (QList<int> {0, 1, 2, 3, 4}));
+
+        answerInput(QStringLiteral("8"));
+        QTest::mouseClick(frmMaim->RzButton48, Qt::LeftButton);
+        QCOMPARE(selectedDigits(4), QList<int> {8});
         QCOMPARE(selectedDigits(3), (QList<int> {0, 1, 2, 3, 4}));
 
         // A list that cannot be read changes nothing and is reported.

@@ -3,6 +3,7 @@
 // columns each page hides.
 
 #include "MainWindowTest.h"
+#include "ModalDialog.h"
 #include "U_GridPrint.h"
 #include "U_ProgressForm.h"
 #include "U_StatisticCellDelegate.h"
@@ -15,6 +16,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPdfWriter>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QProgressBar>
 #include <QRegularExpression>
 #include <QTableView>
@@ -188,8 +191,11 @@ private slots:
         // The page's rows leave memory with the window; its table keeps them.
         QCOMPARE(DataMod->tmpStatistic->recordCount(), 0);
         QCOMPARE(rowsIn(QStringLiteral("AppearCount")), 9);
-        frmMaim->action(QStringLiteral("BtnInsertImage"))->trigger();
-        QVERIFY(statisticForm);
+        // "Statistics" on the main tool bar opens it anew on the first page.
+        QTest::mouseClick(frmMaim->TbrMain->widgetForAction(frmMaim->action(QStringLiteral("BtnInsertImage"))),
+                          Qt::LeftButton);
+        QVERIFY(statisticForm && statisticForm->isVisible());
+        QCOMPARE(statisticForm->windowTitle(), QStringLiteral("Statistics"));
         QCOMPARE(statisticForm->RzPageControl->currentIndex(), 0);
     }
 
@@ -243,6 +249,27 @@ private slots:
             QCOMPARE(TstatisticForm::gridPoints(window->acDBGridEh), expected);
         }
         QVERIFY(window->acDBGridEh->font().pointSize() >= 1);
+    }
+
+    // "Print" on the window's tool bar previews the page on screen over the window.
+    void printOnTheToolBarPreviewsThePageOnScreen()
+    {
+        frmMaim->action(QStringLiteral("IntervalAnalyze1"))->trigger();
+        TstatisticForm *window = statisticForm;
+        QString caption;
+        int pages = 0;
+        QVERIFY(whileModal<QPrintPreviewDialog>(
+            [window] { QTest::mouseClick(window->RzToolbar1->widgetForAction(window->BtnPrint), Qt::LeftButton); },
+            [&](QPrintPreviewDialog *preview) {
+                QCOMPARE(preview->parentWidget(), window);
+                caption = preview->windowTitle();
+                const auto *pageView = preview->findChild<QPrintPreviewWidget *>();
+                QVERIFY(pageView);
+                pages = pageView->pageCount();
+            }));
+        QCOMPARE(caption, QStringLiteral("Print Preview"));
+        QVERIFY(pages >= 1);
+        QCOMPARE(statisticForm, window);
     }
 
     void thePrintedPageNamesTheLotteryAndThePage()

@@ -6,6 +6,9 @@
 
 #include "FileDialog.h"
 #include "MainWindowTest.h"
+#include "MenuChoice.h"
+#include "ModalDialog.h"
+#include "U_FilterRepForm.h"
 #include "U_NumbersFrequency.h"
 #include "U_PrintForm.h"
 #include "U_UumberStat.h"
@@ -16,6 +19,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMenu>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 
@@ -368,11 +373,15 @@ private slots:
 
         for (const char *name : {"PrintTickets1", "PrintTickets2", "BtnPrint"})
             QVERIFY2(opensDialog(printForm, [&] { frmMaim->action(QLatin1String(name))->trigger(); }), name);
-        // "Check Winning" on the top bar prints too; BitBtnPrint is hidden.
+        // The buttons as a user clicks them: the tab's button, and "Check
+        // Winning" on the top bar, which prints too.
         for (QAbstractButton *button :
-             {static_cast<QAbstractButton *>(frmMaim->RzBitBtn7), static_cast<QAbstractButton *>(frmMaim->RzBitBtn1),
-              static_cast<QAbstractButton *>(frmMaim->BitBtnPrint)})
-            QVERIFY2(opensDialog(printForm, [&] { button->click(); }), qPrintable(button->objectName()));
+             {static_cast<QAbstractButton *>(frmMaim->RzBitBtn7), static_cast<QAbstractButton *>(frmMaim->RzBitBtn1)})
+            QVERIFY2(opensDialog(printForm, [&] { QTest::mouseClick(button, Qt::LeftButton); }),
+                     qPrintable(button->objectName()));
+        // BitBtnPrint and the tool bar's Print are hidden: no user reaches
+        // them, but they still print.
+        QVERIFY(opensDialog(printForm, [] { frmMaim->BitBtnPrint->click(); }));
         QCOMPARE(printForm, nullptr);
 
         QVERIFY(opensDialog(forexpForm, [] { frmMaim->action(QStringLiteral("FormateExport1"))->trigger(); }));
@@ -388,6 +397,70 @@ private slots:
         QVERIFY(DataMod->QueTickets->isEmpty());
         QVERIFY(opensDialog(forexpForm, [] { QTest::mouseClick(frmMaim->RzBitBtn13, Qt::LeftButton); }));
         QVERIFY(opensDialog(numstatForm, [] { QTest::mouseClick(frmMaim->RzBitBtn11, Qt::LeftButton); }));
+    }
+
+    // "Menu" over the tickets grid opens each window of its menu with its
+    // caption; the filters report is not modal.
+    void theTicketsMenuButtonOpensItsWindows_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("windowClass");
+        QTest::addColumn<QString>("caption");
+        const QString rows[][3] = {
+            {"FormateExport1", "TforexpForm", "Formate Export..."},
+            {"AddaTicket1", "TrandomForm", "Add a Ticket"},
+            {"NumbersStatistics1", "TnumstatForm", "Tickets Numbers Statistics"},
+            {"AddBonusNumber1", "TbounsForm", "Add Bouns Numbers"},
+            {"StatNumbersCont1", "TfrequencyForm", "Numbers Frequency"},
+            {"PrintTickets1", "TprintForm", "Print to Paper"},
+            {"ShowLastFilteringReport1", "TfilterrepForm", "Filters Report"},
+        };
+        for (const auto &row : rows)
+            QTest::newRow(qPrintable(row[0])) << row[0] << row[1] << row[2];
+    }
+    void theTicketsMenuButtonOpensItsWindows()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, windowClass);
+        QFETCH(QString, caption);
+        loadText("1 2 3 4\r\n");
+        MessageBox::clearShown();
+        QAction *item = frmMaim->action(entry);
+        if (windowClass == QLatin1String("TfilterrepForm")) {
+            QVERIFY(chooseFromButtonMenu(frmMaim->MenuButtonThree, item));
+            QVERIFY(filterrepForm->isVisible());
+            QCOMPARE(filterrepForm->windowTitle(), caption);
+            filterrepForm->close();
+        } else {
+            bool chosen = false;
+            const ShownDialog shown
+                = dialogShownBy([&] { chosen = chooseFromButtonMenu(frmMaim->MenuButtonThree, item); });
+            QVERIFY(chosen);
+            QCOMPARE(shown.className, windowClass);
+            QCOMPARE(shown.caption, caption);
+            QVERIFY(!QApplication::activeModalWidget());
+        }
+        QVERIFY2(MessageBox::shown().isEmpty(), qPrintable(MessageBox::shown().value(0).text));
+    }
+
+    // A right click on a ticket pops the same menu up where it was made.
+    void aRightClickOnTheTicketsOffersTheirMenu()
+    {
+        loadText("1 2 3 4\r\n");
+        QTableView *grid = frmMaim->DBGridEhTickets;
+        const QPoint at = grid->visualRect(grid->model()->index(0, 0)).center();
+        QWidget *top = grid->window();
+        // As the windowing system makes it, so that the press brings the context menu.
+        QTest::mouseClick(top->windowHandle(), Qt::RightButton, {}, grid->viewport()->mapTo(top, at));
+        QMenu *menu = frmMaim->PopupMenu3;
+        QVERIFY(menu->isVisible());
+        QVERIFY(menu->geometry().contains(grid->viewport()->mapToGlobal(at) + QPoint(1, 1)));
+        bool chosen = false;
+        const ShownDialog shown = dialogShownBy(
+            [&] { chosen = chooseInOpenMenu(menu, frmMaim->action(QStringLiteral("FormateExport1"))); });
+        QVERIFY(chosen);
+        QCOMPARE(shown.className, QStringLiteral("TforexpForm"));
+        QCOMPARE(shown.caption, QStringLiteral("Formate Export..."));
     }
 
     // The grid's menu offers what needs a row only when the page has one;

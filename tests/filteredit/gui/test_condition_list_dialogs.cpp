@@ -262,6 +262,27 @@ TEST_F(ConditionListDialogs, AddReplaceAndDeleteKeepTheListInOrder)
     EXPECT_TRUE(MessageBox::shown().isEmpty());
 }
 
+// The groups dialog has its own Edit button: a click opens the editor over it.
+TEST_F(ConditionListDialogs, EditOfTheGroupsDialogOpensTheEditorOverIt)
+{
+    const auto dialog = open<Tadv1Form>(27);
+    dialog->RzEdit1->setText(QStringLiteral("3"));
+    QTest::mouseClick(dialog->addBitBtn, Qt::LeftButton);
+    const QStringList before = items(dialog->conListBox);
+    ASSERT_EQ(before.size(), 1);
+    EXPECT_TRUE(whileModal<TftexteditForm>([&] { QTest::mouseClick(dialog->editBitBtn, Qt::LeftButton); },
+                                           [&](TftexteditForm *editor) {
+                                               EXPECT_EQ(ftexteditForm, editor);
+                                               EXPECT_EQ(editor->parentWidget(), dialog.get());
+                                               EXPECT_EQ(editor->windowTitle(), QStringLiteral("Text Editer"));
+                                               EXPECT_EQ(editor->textMemo->toPlainText(), before[0] + u'\n');
+                                               editor->textMemo->setPlainText(QStringLiteral("4\n"));
+                                               QTest::mouseClick(editor->BitBtnOk, Qt::LeftButton);
+                                           }));
+    EXPECT_EQ(items(dialog->conListBox), QStringList {"4"});
+    EXPECT_EQ(ftexteditForm, nullptr);
+}
+
 TEST_F(ConditionListDialogs, EditTakesTheEditedLinesOnOk)
 {
     const auto dialog = open<Tadv2Form>(28, 9, QStringLiteral("05[1][1 ][1]|$0AND"));
