@@ -553,14 +553,12 @@ public:
                         std::array<int, MaxFeatureNumbers> &digits, int &count)
     {
         count = 0;
-        for (const int p : positions) {
-            if (p < 1 || std::size_t(p) > ticket.size())
-                continue;
+        for (const int n : PositionView(ticket, positions)) {
             if (count == MaxFeatureNumbers) {
                 ++count;
                 return;
             }
-            digits[std::size_t(count++)] = ticket[std::size_t(p) - 1];
+            digits[std::size_t(count++)] = n;
         }
     }
 
@@ -575,14 +573,13 @@ public:
         if (!table)
             return judgeEach(ticket, hits);
         const std::uint32_t value = featureOf(m_feature, digits.data(), count);
-        const std::uint64_t *bits = table->bits.get() + std::size_t(value) * std::size_t(m_words);
+        std::uint64_t *const bits = table->bits.get() + std::size_t(value) * std::size_t(m_words);
         std::uint8_t state = table->states[value].load(std::memory_order_acquire);
         if (state != Judged) {
             state = Unknown;
             if (table->states[value].compare_exchange_strong(state, Judging, std::memory_order_acquire)) {
-                std::uint64_t *own = table->bits.get() + std::size_t(value) * std::size_t(m_words);
-                std::fill(own, own + m_words, 0);
-                judgeEach(ticket, own);
+                std::fill(bits, bits + m_words, 0);
+                judgeEach(ticket, bits);
                 table->states[value].store(Judged, std::memory_order_release);
             } else {
                 // Another thread is judging the same value: its bits are a
@@ -726,8 +723,7 @@ bool FilterProgram::judgeDigits(std::span<const int> ticket, std::uint64_t *hits
         group->judge(ticket, digits, count, hits);
     }
     for (const Step *step : m_places) {
-        const std::size_t place = std::size_t(step->place);
-        if ((place < ticket.size() && step->allowed.contains(ticket[place])) == step->hold)
+        if (testPlace(*step, ticket) == step->hold)
             hits[step->filter / 64] |= std::uint64_t(1) << (step->filter % 64);
     }
     for (const Step *step : m_direct) {

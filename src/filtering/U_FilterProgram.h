@@ -57,7 +57,8 @@ public:
     // Sets the ticket's hit bits (a filter is hit when whether the ticket
     // meets its condition equals its Hold; a kind the run does not evaluate is
     // never hit) and returns whether the number of hits satisfies the rule.
-    // Reads only the program: several threads may judge at once.
+    // Several threads may judge at once: the tables that a first judging
+    // fills are filled once, whichever thread comes first.
     bool judge(std::span<const int> ticket, std::uint64_t *hits) const noexcept;
 
     struct Step;

@@ -830,8 +830,9 @@ FilteringOutcome FilterTicketPool(const QString &poolFile, const std::vector<int
                                    parallelism.parallelFromSeconds >= 0 ? parallelism.parallelFromSeconds
                                                                         : DefaultParallelFromSeconds);
     std::vector<qint64> hits(filters.size(), 0);
-    clear.dismiss();
     settle(scratch->cache, tallies, &hits);
+    // Settled: the counts are back to zero.
+    clear.dismiss();
     for (std::size_t f = 0; f < filters.size(); ++f)
         filters[f].HitCount = toInt(filters[f].HitCount + hits[f]);
     out.commit();
